@@ -1,0 +1,23 @@
+# make        installs what is missing, then builds everything into build/
+# make run    ... and starts the trainer in data/, where verbes.txt lives
+# make test   ... and runs every test through ctest
+BUILD := build
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps run test clean
+
+all: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	scripts/install-deps
+
+run: all
+	cd data && ../$(BUILD)/verbtable
+
+test: all
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

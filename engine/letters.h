@@ -1,0 +1,21 @@
+#pragma once
+// Tests and shaping of single words with the word tables.
+
+#include <string>
+
+// Upper-cases the first character: ä ö ü é ë get their capitals, a-z the ASCII
+// rule, anything else stays.
+std::string CapitalizeFirst(const std::string& word);
+
+// True when letter is exactly one of the 21 lower-case consonants.
+bool IsConsonant(const std::string& letter);
+
+// True when letter is exactly one of the letters that drop a preceding final n.
+bool IsNDropLetter(const std::string& letter);
+
+// True for an infinitive in -éieren that is not one of the native -éieren verbs.
+bool IsFrenchVerb(const std::string& infinitive);
+
+// The infinitive as the learner writes it: the first hyphen resolved with the
+// n-rule, and "sech " in front of a pronominal verb (kind "P").
+std::string DisplayInfinitive(const std::string& infinitive, const std::string& kind);

@@ -1,0 +1,20 @@
+#pragma once
+// One lexicon entry and the lexicon itself.
+
+#include <string>
+#include <vector>
+
+struct TVerb0 {
+  std::string Infinitive;      // prefix-base for separable and inseparable verbs
+  std::string Kind;            // "P" pronominal, "I"/"i" impersonal, else personal
+  std::string ReflexiveCase;   // "D" dative, "-" no pronominal use, else accusative
+  std::string PrefixType;      // "S" separable, "I" inseparable, else none
+  std::string Auxiliary;       // "H" hunn, anything else sinn
+  std::string ParticipleType;  // "T", "t", "N", "n", "M", "I"
+  std::string German;
+  std::string French;
+  std::string Participle;      // stored participle for "M" and "I", else "-"
+};
+
+// Entries in file order, indexed from 0; duplicates stay separate.
+using TVerbs0 = std::vector<TVerb0>;

@@ -1,0 +1,63 @@
+#include "engine/letters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CapitalizeFirst, UmlautsAccentsAndAscii) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"ëmbauen", "Ëmbauen"}, {"äppel", "Äppel"}, {"ö", "Ö"},       {"üben", "Üben"},
+      {"éieren", "Éieren"},   {"x", "X"},         {"kafen", "Kafen"}, {"èlo", "èlo"},
+      {"àla", "àla"},         {"Éa", "Éa"},       {"", ""},           {"1a", "1a"},
+      {"ZZ", "ZZ"},           {"\xC3", "\xC3"},   {"ää", "Ää"},
+  };
+  for (const auto& [word, expected] : cases) EXPECT_EQ(CapitalizeFirst(word), expected) << word;
+}
+
+TEST(LetterTests, ConsonantsAndNDropLetters) {
+  struct Case {
+    std::string letter;
+    bool consonant, nDrop;
+  };
+  const Case cases[] = {
+      {"y", true, true},  {"Y", false, false}, {"ä", false, false}, {"", false, false},
+      {"s", true, true},  {"d", true, false},  {"h", true, false},  {"t", true, false},
+      {"z", true, false}, {"n", true, false},  {"a", false, false}, {"B", false, false},
+      {"bb", false, false}, {"ç", false, false}, {"g", true, true}, {"w", true, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsConsonant(c.letter), c.consonant) << c.letter;
+    EXPECT_EQ(IsNDropLetter(c.letter), c.nDrop) << c.letter;
+  }
+}
+
+TEST(IsFrenchVerb, EndingAndNativeExceptions) {
+  const std::pair<std::string, bool> cases[] = {
+      {"studéieren", true}, {"verléieren", true}, {"gehéieren", true}, {"organiséieren", true},
+      {"héieren", false},   {"éieren", false},    {"eieren", false},   {"studeieren", false},
+      {"léieren", false},   {"kéieren", false},   {"Héieren", true},   {"", false},
+      {"ieren", false},     {"xéieren ", false},
+  };
+  for (const auto& [infinitive, french] : cases) EXPECT_EQ(IsFrenchVerb(infinitive), french) << infinitive;
+}
+
+TEST(DisplayInfinitive, ResolvesFirstHyphenAndShowsSech) {
+  struct Case {
+    std::string infinitive, kind, shown;
+  };
+  const Case cases[] = {
+      {"un-sträichen", "-", "usträichen"},
+      {"an-huelen", "", "anhuelen"},
+      {"kennen-léieren", " ", "kenneléieren"},
+      {"wäschen", "P", "sech wäschen"},
+      {"wäschen", "p", "wäschen"},
+      {"a-b-c", "", "ab-c"},
+      {"op-maachen", "P", "sech opmaachen"},
+      {"-sinn", "", "sinn"},
+      {"an-", "", "an"},
+      {"", "P", "sech "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DisplayInfinitive(c.infinitive, c.kind), c.shown) << c.infinitive;
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "tools/verbtable/check.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/fixture_line.h"
+
+namespace {
+
+// A clean entry, then one line per fault; each must be reported on its own line.
+const std::string kClean = "halen               --  H- N  halten              tenir";
+
+struct Case {
+  const char* what;
+  std::string line;
+  std::string problem;  // expected text of the only problem reported
+};
+
+TEST(CheckLexicon, CleanFileHasNoProblems) {
+  const LexiconCheck check =
+      CheckLexicon("# comment\n\n" + kClean +
+                   "\nun-sträichen        --  HS M  anstreichen         peindre                  gestrach\n");
+  EXPECT_EQ(check.entries, 2u);
+  EXPECT_TRUE(check.problems.empty());
+}
+
+TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
+  const Case cases[] = {
+      {"kind", "kafen               X-  H- T  kaufen              acheter",
+       "kind 'X' in column 21 is none of - P I"},
+      {"reflexive case", "kafen               -x  H- T  kaufen              acheter",
+       "reflexive case 'x' in column 22 is none of A D -"},
+      {"auxiliary", "kafen               --  h- T  kaufen              acheter",
+       "auxiliary 'h' in column 25 is none of H S"},
+      {"multibyte code", "kafen               --  H- é  kaufen              acheter",
+       "participle type 'é' in column 28 is none of T t N n M I"},
+      {"prefix without hyphen", "opmaachen           --  HS T  öffnen              ouvrir",
+       "prefix type S but the infinitive has no hyphen"},
+      {"hyphen without prefix", "op-maachen          --  H- T  öffnen              ouvrir",
+       "hyphen in the infinitive but no prefix type S or I"},
+      {"missing participle", "fueren              --  S- M  fahren              conduire",
+       "participle type M needs a participle from column 76"},
+      {"text beyond 75", "kafen               --  H- T  kaufen              acheter                  gekaaft",
+       "text from column 76 is not read for participle type 'T'"},
+      {"unread column", "kafen               -- xH- T  kaufen              acheter",
+       "column 24 is not read and should be blank"},
+      {"empty gloss", "kafen               --  H- T  kaufen", "empty French gloss"},
+      {"leading blank", FixtureLine("kafen", "--  H- T", " kaufen", "acheter"),
+       "German gloss begins with a blank"},
+      {"tab", FixtureLine("kafen", "--  H- T", "kau\tfen", "acheter"), "tab character in column 34"},
+      {"decomposed letter", FixtureLine("wa\xCC\x88schen", "-A  H- N", "waschen", "laver"),
+       "combining accent in column 3: write the letter precomposed (NFC)"},
+      {"invalid byte", FixtureLine("kaf\xFF" "n", "--  H- T", "kaufen", "acheter"), "invalid UTF-8 byte in column 4"},
+      {"pronominal without case", "wäschen             P-  H- N  waschen             laver",
+       "pronominal verb with reflexive case '-'"},
+  };
+  for (const Case& c : cases) {
+    const LexiconCheck check = CheckLexicon("#\n" + kClean + "\r\n" + c.line + "\n");
+    ASSERT_EQ(check.problems.size(), 1u) << c.what << ": " << (check.problems.empty() ? "" : check.problems[0].text);
+    EXPECT_EQ(check.problems[0].line, 3u) << c.what;
+    EXPECT_EQ(check.problems[0].text, c.problem) << c.what;
+  }
+}
+
+TEST(CheckLexicon, ShortLineMissesItsCodes) {
+  const LexiconCheck check = CheckLexicon("kafen\n");
+  ASSERT_GE(check.problems.size(), 5u);
+  EXPECT_EQ(check.problems[0].text, "kind missing: the line ends before column 21");
+  EXPECT_EQ(check.problems[4].text, "participle type missing: the line ends before column 28");
+}
+
+TEST(CheckLexicon, DuplicatesAndByteOrderMark) {
+  const LexiconCheck duplicate = CheckLexicon(kClean + "\n#\n" + kClean + "\n");
+  ASSERT_EQ(duplicate.problems.size(), 1u);
+  EXPECT_EQ(duplicate.problems[0].line, 3u);
+  EXPECT_EQ(duplicate.problems[0].text, "duplicate infinitive 'halen', first on line 1");
+
+  const LexiconCheck bom = CheckLexicon("\xEF\xBB\xBF# header\n" + kClean);
+  ASSERT_FALSE(bom.problems.empty());
+  EXPECT_EQ(bom.problems[0].line, 1u);
+  EXPECT_EQ(bom.problems[0].text, "byte-order mark at the start of the file");
+}
+
+}  // namespace

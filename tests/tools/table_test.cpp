@@ -1,0 +1,57 @@
+#include "tools/verbtable/table.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "lexicon/verb_list.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts(1);
+  for (char c : text) {
+    if (c == separator) parts.emplace_back();
+    else parts.back() += c;
+  }
+  return parts;
+}
+
+const char* const kLexicon =
+    "# two entries\n"
+    "halen               -A  H- N  halten              tenir\n"
+    "reenen              I-  H- T  regnen              pleuvoir\n";
+
+TEST(ConjugationTable, NineteenFieldsPerEntryInFileOrder) {
+  std::ostringstream out;
+  WriteConjugationTable(ParseVerbList(kLexicon), false, out);
+  const std::vector<std::string> lines = Split(out.str(), '\n');
+  ASSERT_EQ(lines.size(), 3u);  // two lines, each ended by LF
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(Split(lines[0], '\t'),
+            (std::vector<std::string>{"0", "halen", "gehalen",
+                                      "ech hu gehalen",
+                                      "du hues gehalen", "hien huet gehalen", "si huet gehalen",
+                                      "hatt huet gehalen", "mir hu gehalen", "dir huet gehalen",
+                                      "si hu gehalen", "ech hat gehalen", "du has gehalen",
+                                      "hien hat gehalen", "si hat gehalen", "hatt hat gehalen",
+                                      "mir hate gehalen", "dir hat gehalen", "si hate gehalen"}));
+  // Every entry gets all fields, impersonal ones included.
+  const std::vector<std::string> reenen = Split(lines[1], '\t');
+  ASSERT_EQ(reenen.size(), 19u);
+  EXPECT_EQ(reenen[0], "1");
+  EXPECT_EQ(reenen[3], "ech hu gereent");
+  EXPECT_EQ(reenen[5], "ët huet gereent");
+  EXPECT_EQ(reenen[6], "ët huet gereent");
+  EXPECT_EQ(reenen[18], "si hate gereent");
+}
+
+TEST(ConjugationTable, NoEnDropsTheEnding) {
+  std::ostringstream out;
+  WriteConjugationTable(ParseVerbList(kLexicon), true, out);
+  const std::vector<std::string> halen = Split(Split(out.str(), '\n')[0], '\t');
+  EXPECT_EQ(halen[2], "gehal");
+  EXPECT_EQ(halen[3], "ech hu gehal");
+}
+
+}  // namespace

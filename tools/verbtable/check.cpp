@@ -1,0 +1,114 @@
+#include "check.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/utf8.h"
+#include "lexicon/verb_list.h"
+
+namespace {
+
+struct CodeColumn {
+  long long column;
+  const char* name;
+  std::vector<std::string> allowed;  // the codes the shipped file documents
+};
+
+const std::vector<CodeColumn>& CodeColumns() {
+  static const std::vector<CodeColumn> columns = {
+      {21, "kind", {"-", "P", "I"}},
+      {22, "reflexive case", {"A", "D", "-"}},
+      {25, "auxiliary", {"H", "S"}},
+      {26, "prefix type", {"-", "S", "I"}},
+      {28, "participle type", {"T", "t", "N", "n", "M", "I"}},
+  };
+  return columns;
+}
+
+constexpr long long kUnreadColumns[] = {23, 24, 27, 29, 30};
+constexpr long long kParticipleColumn = 76;
+
+std::string Join(const std::vector<std::string>& words) {
+  std::string joined;
+  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
+// Problems that concern single characters: encoding, tabs, decomposed letters.
+void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
+  long long column = 1;
+  for (std::size_t i = 0; i < line.size(); ++column) {
+    const std::size_t size = utf8::CharSize(line, i);
+    const auto b0 = static_cast<unsigned char>(line[i]);
+    const auto b1 = size == 2 ? static_cast<unsigned char>(line[i + 1]) : 0;
+    const std::string at = " in column " + std::to_string(column);
+    if (size == 1 && b0 >= 0x80) out.push_back("invalid UTF-8 byte" + at);
+    else if (b0 == '\t') out.push_back("tab character" + at);
+    else if (b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF))  // U+0300..U+036F
+      out.push_back("combining accent" + at + ": write the letter precomposed (NFC)");
+    i += size;
+  }
+}
+
+void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::string>& out) {
+  for (const CodeColumn& code : CodeColumns()) {
+    const std::string found = utf8::CharAt(line, code.column);
+    if (found.empty())
+      out.push_back(std::string(code.name) + " missing: the line ends before column " +
+                    std::to_string(code.column));
+    else if (std::find(code.allowed.begin(), code.allowed.end(), found) == code.allowed.end())
+      out.push_back(std::string(code.name) + " '" + found + "' in column " + std::to_string(code.column) +
+                    " is none of " + Join(code.allowed));
+  }
+  for (long long column : kUnreadColumns) {
+    const std::string found = utf8::CharAt(line, column);
+    if (!found.empty() && found != " ")
+      out.push_back("column " + std::to_string(column) + " is not read and should be blank");
+  }
+
+  const bool hyphen = verb.Infinitive.find('-') != std::string::npos;
+  const bool prefixed = verb.PrefixType == "S" || verb.PrefixType == "I";
+  if (prefixed && !hyphen)
+    out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
+  if (!prefixed && hyphen) out.push_back("hyphen in the infinitive but no prefix type S or I");
+
+  const bool stored = verb.ParticipleType == "M" || verb.ParticipleType == "I";
+  if (stored && verb.Participle.empty())
+    out.push_back("participle type " + verb.ParticipleType + " needs a participle from column 76");
+  if (!stored && !TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn)).empty())
+    out.push_back("text from column 76 is not read for participle type '" + verb.ParticipleType + "'");
+
+  if (verb.Kind == "P" && verb.ReflexiveCase == "-")
+    out.push_back("pronominal verb with reflexive case '-'");
+
+  const std::pair<const char*, const std::string*> texts[] = {
+      {"infinitive", &verb.Infinitive}, {"German gloss", &verb.German}, {"French gloss", &verb.French}};
+  for (const auto& [name, text] : texts) {
+    if (text->empty()) out.push_back(std::string("empty ") + name);
+    else if ((*text)[0] == ' ') out.push_back(std::string(name) + " begins with a blank");
+  }
+}
+
+}  // namespace
+
+LexiconCheck CheckLexicon(std::string_view bytes) {
+  LexiconCheck result;
+  std::map<std::string, std::size_t> firstLineOf;
+  for (const LexiconLine& line : SplitLexiconLines(bytes)) {
+    std::vector<std::string> found;
+    if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF")
+      found.push_back("byte-order mark at the start of the file");
+    if (IsEntryLine(line.text)) {
+      ++result.entries;
+      CheckCharacters(line.text, found);
+      const TVerb0 verb = ParseVerbLine(line.text);
+      CheckFields(line.text, verb, found);
+      const auto [earlier, isNew] = firstLineOf.emplace(verb.Infinitive, line.number);
+      if (!isNew && !verb.Infinitive.empty())
+        found.push_back("duplicate infinitive '" + verb.Infinitive + "', first on line " +
+                        std::to_string(earlier->second));
+    }
+    for (std::string& text : found) result.problems.push_back({line.number, std::move(text)});
+  }
+  return result;
+}

@@ -1,0 +1,37 @@
+#include "options.h"
+
+#include <stdexcept>
+
+const char* const kVerbtableUsage = "usage: verbtable [--lexicon FILE] [--no-en] [--check] [VERB ...]";
+
+VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
+  VerbtableOptions options;
+  std::size_t i = 0;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      ++i;
+      break;
+    }
+    if (arg.size() < 2 || arg[0] != '-') break;  // the first verb
+    if (arg == "--lexicon") {
+      if (++i == args.size()) throw std::invalid_argument("--lexicon needs a FILE");
+      options.lexicon = args[i];
+    } else if (arg.rfind("--lexicon=", 0) == 0) {
+      options.lexicon = arg.substr(10);
+    } else if (arg == "--no-en") {
+      options.noEnEndings = true;
+    } else if (arg == "--check") {
+      options.check = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else {
+      throw std::invalid_argument("unknown option " + arg);
+    }
+  }
+  options.verbs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+  if (options.lexicon.empty()) throw std::invalid_argument("--lexicon needs a FILE");
+  if (options.check && !options.verbs.empty())
+    throw std::invalid_argument("--check takes no VERB");
+  return options;
+}
