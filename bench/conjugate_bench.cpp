@@ -7,13 +7,14 @@
 namespace {
 
 struct Form {
-  const char* tense;
-  const char* number;
+  std::string tense;
+  std::string number;
   int person;
-  const char* gender;
+  std::string gender;
 };
 
-constexpr Form kForms[] = {
+// Built once, as the callers hold their texts: the benchmark times the conjugator alone.
+const Form kForms[] = {
     {"Partizip", "", 0, ""},
     {"Perfekt", "singulier", 1, ""}, {"Perfekt", "singulier", 2, ""}, {"Perfekt", "singulier", 3, "m"},
     {"Perfekt", "singulier", 3, "f"}, {"Perfekt", "singulier", 3, "n"}, {"Perfekt", "pluriel", 1, ""},

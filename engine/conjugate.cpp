@@ -1,73 +1,99 @@
 #include "conjugate.h"
 
+#include <string_view>
+
 #include "sound_rules.h"
 #include "utf8.h"
 #include "word_tables.h"
 
 namespace {
 
+// Codes hold at most one byte; a code equals c only when it is exactly that byte.
+bool Is(const std::string& code, char c) { return code.size() == 1 && code[0] == c; }
+
 std::string BuildParticiple(const TVerb0& verb, bool noEnEndings) {
   const std::string& type = verb.ParticipleType;
-  std::string prefix;
+  std::string_view prefix;
   std::string work = verb.Infinitive;
-  const bool prefixed = verb.PrefixType == "I" || verb.PrefixType == "S";
-  const std::size_t hyphen = prefixed ? verb.Infinitive.find('-') : std::string::npos;
+  const bool separable = Is(verb.PrefixType, 'S');
+  const std::size_t hyphen =
+      separable || Is(verb.PrefixType, 'I') ? verb.Infinitive.find('-') : std::string::npos;
   if (hyphen != std::string::npos) {
-    prefix = verb.Infinitive.substr(0, hyphen);
-    const std::string base = verb.Infinitive.substr(hyphen + 1);
-    work = verb.PrefixType == "I" ? ApplyNRule(prefix, base) + base : base;
+    prefix = std::string_view(verb.Infinitive).substr(0, hyphen);
+    const std::string_view base = std::string_view(verb.Infinitive).substr(hyphen + 1);
+    work = separable ? std::string(base)
+                     : std::string(prefix.substr(0, prefix.size() - NRuleDroppedBytes(prefix, base))).append(base);
   }
 
   std::string participle;
-  if (type == "M" || type == "I") {
+  if (Is(type, 'M') || Is(type, 'I')) {
     participle = verb.Participle;
   } else {
-    std::string stem = utf8::Copy(work, 1, static_cast<long long>(utf8::Length(work)) - 2);
-    const std::string ge = type == "T" || type == "N" ? "ge" : "";
-    std::string ending;
-    if (type == "T" || type == "t") ending = "t";
-    if ((type == "N" || type == "n") && !noEnEndings) ending = "en";
+    // The stem is the work infinitive without its last two characters; a single
+    // character is a stem by itself.
+    const std::size_t length = utf8::Length(work);
+    std::string stem = length == 1 ? work : work.substr(0, utf8::TailOffset(work, 2));
+    const bool ge = Is(type, 'T') || Is(type, 'N');
+    std::string_view ending;
+    if (Is(type, 'T') || Is(type, 't')) ending = "t";
+    if ((Is(type, 'N') || Is(type, 'n')) && !noEnEndings) ending = "en";
 
     if (ending == "t") {
-      stem = AdjustStemOrthography(stem, ending);
-      if (!stem.empty() && stem.back() == 't') ending.clear();  // one t, never two
+      stem = AdjustStemOrthography(stem, "t");
+      if (!stem.empty() && stem.back() == 't') ending = {};  // one t, never two
     }
-    if (ending == "en" && utf8::Length(stem) >= 2 && utf8::CopyFrom(stem, utf8::Length(stem) - 1) == "ee")
-      ending = "ën";
-    participle = ge + stem + ending;
+    if (ending == "en" && stem.size() >= 2 && stem.compare(stem.size() - 2, 2, "ee") == 0) ending = "ën";
+    participle.reserve(2 + stem.size() + ending.size());
+    participle.append(ge ? "ge" : "").append(stem).append(ending);
   }
 
-  if (verb.PrefixType == "S") participle = ApplyNRule(prefix, participle) + participle;
+  if (separable) participle.insert(0, prefix.substr(0, prefix.size() - NRuleDroppedBytes(prefix, participle)));
   return participle;
+}
+
+// Appends word, less what the n-rule drops before next.
+void AppendBefore(std::string& out, std::string_view word, std::string_view next) {
+  out.append(word.substr(0, word.size() - NRuleDroppedBytes(word, next)));
 }
 
 }  // namespace
 
-bool IsImpersonal(const TVerb0& verb) { return verb.Kind == "I" || verb.Kind == "i"; }
+bool IsImpersonal(const TVerb0& verb) { return Is(verb.Kind, 'I') || Is(verb.Kind, 'i'); }
 
 std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
                       int Person, const std::string& Gender, bool noEnEndings) {
-  const std::string participle = BuildParticiple(Verb, noEnEndings);
+  std::string participle = BuildParticiple(Verb, noEnEndings);
   if (Tense == Tenses[1]) return participle;
   if (Person < 1 || Person > Persons::Count) return {};
 
   const int number = Number == Numbers[1] ? 1 : 2;
-  std::string pronoun(Pronouns[number][Person]);
-  std::string reflexive(ReflexivePronouns[number][Person]);
-  if (Verb.ReflexiveCase == "D") {
-    if (const auto at = reflexive.find("mech"); at != std::string::npos) reflexive.replace(at, 4, "mir");
-    if (const auto at = reflexive.find("dech"); at != std::string::npos) reflexive.replace(at, 4, "dir");
-  }
+  std::string_view pronoun = Pronouns[number][Person];
   if (pronoun == "hien") {
     if (IsImpersonal(Verb)) pronoun = "ët";
     else if (Gender == "f") pronoun = "si";
     else if (Gender == "n") pronoun = "hatt";
   }
   const int tense = Tense == Tenses[2] ? 1 : 2;
-  const std::string auxiliary(Verb.Auxiliary == "H" ? HunnForms[tense][number][Person]
-                                                    : SinnForms[tense][number][Person]);
+  const std::string_view auxiliary =
+      Is(Verb.Auxiliary, 'H') ? HunnForms[tense][number][Person] : SinnForms[tense][number][Person];
 
-  std::string phrase = ApplyNRule(pronoun, auxiliary) + " " + auxiliary;
-  if (Verb.Kind == "P") phrase = ApplyNRule(phrase, reflexive) + " " + reflexive;
-  return ApplyNRule(phrase, participle) + " " + participle;
+  std::string form;
+  form.reserve(pronoun.size() + auxiliary.size() + participle.size() + 8);
+  AppendBefore(form, pronoun, auxiliary);
+  form += ' ';
+  if (Is(Verb.Kind, 'P')) {
+    std::string_view reflexive = ReflexivePronouns[number][Person];
+    if (Is(Verb.ReflexiveCase, 'D')) {  // only mech and dech have a dative of their own
+      if (reflexive == "mech") reflexive = "mir";
+      else if (reflexive == "dech") reflexive = "dir";
+    }
+    AppendBefore(form, auxiliary, reflexive);
+    form += ' ';
+    AppendBefore(form, reflexive, participle);
+  } else {
+    AppendBefore(form, auxiliary, participle);
+  }
+  form += ' ';
+  form += participle;
+  return form;
 }

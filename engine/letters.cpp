@@ -32,9 +32,9 @@ std::string CapitalizeFirst(const std::string& word) {
   return result;
 }
 
-bool IsConsonant(const std::string& letter) { return IsListed(Consonants, letter); }
+bool IsConsonant(std::string_view letter) { return IsListed(Consonants, letter); }
 
-bool IsNDropLetter(const std::string& letter) { return IsListed(NDropLetters, letter); }
+bool IsNDropLetter(std::string_view letter) { return IsListed(NDropLetters, letter); }
 
 bool IsFrenchVerb(const std::string& infinitive) {
   constexpr std::string_view kEnding = "éieren";

@@ -31,6 +31,9 @@ std::string CharAt(std::string_view s, long long pos);
 // The last character of s (empty for an empty text).
 std::string LastChar(std::string_view s);
 
+// Byte offset at which the last n characters of s begin (0 when s has n or fewer).
+std::size_t TailOffset(std::string_view s, std::size_t n);
+
 // s without its last n characters (empty when s has n characters or fewer).
 std::string DropLast(std::string_view s, std::size_t n);
 

@@ -177,6 +177,16 @@ TEST(ParseVerbLine, CodesAndTextsAsTheyCome) {
   }
 }
 
+TEST(ParseVerbList, HugeLinesAndInvalidBytes) {
+  const std::string huge = FixtureLine("fueren", "    S  I", "fahren", "conduire", std::string(1 << 20, 'x') + "  ");
+  const TVerbs0 verbs = ParseVerbList(huge + "\n" + std::string(300000, '\xC3') + "\r");
+  ASSERT_EQ(verbs.size(), 2u);
+  EXPECT_EQ(verbs[0].Participle, std::string(1 << 20, 'x'));
+  EXPECT_EQ(verbs[1].Infinitive, std::string(20, '\xC3'));  // each stray byte is one column
+  EXPECT_EQ(verbs[1].Kind, "\xC3");
+  EXPECT_EQ(verbs[1].French, std::string(25, '\xC3'));
+}
+
 TEST(TrimTrailingBlanks, OnlyU0020Counts) {
   const std::pair<std::string, std::string> cases[] = {
       {"", ""},           {"   ", ""},         {"kafen  ", "kafen"}, {" kafen", " kafen"},
