@@ -37,7 +37,8 @@ void TAboutNotifier::SetText(const std::string& text) {
 }
 
 void TAboutNotifier::Popup() {
-  adjustSize();
+  // The wrapped body decides the height at the width the window gave.
+  resize(width(), layout()->totalHeightForWidth(width()));
   show();
   raise();
 }

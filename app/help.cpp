@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/fit_text.h"
 #include "app/help_text.h"
 #include "lookup/screen_scale.h"
 
@@ -28,7 +29,7 @@ QString JoinedHelpText() {
 TfHelp::TfHelp()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       Memo1(new QPlainTextEdit(this)),
-      btClose(new QPushButton(QStringLiteral("Zoumaachen"), this)) {
+      btClose(new QPushButton(this)) {
   setObjectName("fHelp");
   setWindowTitle(QStringLiteral("Quirbel2: Programm Hëllef"));
   // Closing the quiz window alone ends the program.
@@ -49,6 +50,7 @@ TfHelp::TfHelp()
 
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 843, 504, 94, 31);
+  SetFittedCaption(btClose, QStringLiteral("Zoumaachen"));
   btClose->setAutoDefault(false);
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }

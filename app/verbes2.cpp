@@ -10,6 +10,7 @@
 #include "app/about_notifier.h"
 #include "app/about_text.h"
 #include "app/handler_guard.h"
+#include "app/fit_text.h"
 #include "app/help.h"
 #include "app/marking.h"
 #include "app/question_setting.h"
@@ -22,11 +23,7 @@ TfVerbes* fVerbes = nullptr;
 
 namespace {
 
-// Shows a text from its start, also when it is wider than the field.
-void ShowText(QLineEdit* edit, const std::string& text) {
-  edit->setText(QString::fromStdString(text));
-  edit->setCursorPosition(0);
-}
+void ShowText(QLineEdit* edit, const std::string& text) { SetFittedText(edit, QString::fromStdString(text), kFontHeight); }
 
 const QColor& ColourOf(MarkColour colour) {
   switch (colour) {
@@ -95,7 +92,7 @@ void TfVerbes::ResetExercise(int NewLength) {
                           edSuccess})
     edit->clear();
   SetBackgroundColour(edSuccess, kCream);
-  btQuestion->setText(QString::fromUtf8(kAskCaption));
+  SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));
 }
 
 QuestionSettings TfVerbes::CurrentQuestionSettings() const {
@@ -138,7 +135,7 @@ void TfVerbes::AskQuestion() {
   edAnswer->clear();
   edAnswer->setFocus();
   edEval->clear();
-  btQuestion->setText(QString::fromUtf8(kAnswerCaption));
+  SetFittedCaption(btQuestion, QString::fromUtf8(kAnswerCaption));
 }
 
 void TfVerbes::CheckAnswer() {
@@ -153,7 +150,7 @@ void TfVerbes::CheckAnswer() {
   const int mark = RunningMark(CorrectCount, QuestionNumber, maximum);
   edSuccess->setText(QString::number(mark));
   SetBackgroundColour(edSuccess, ColourOf(ColourOfMark(mark, maximum)));
-  btQuestion->setText(QString::fromUtf8(kAskCaption));
+  SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));
   if (QuestionNumber == ExerciseLength) {
     dialogs_.ShowMessage("Lëtzebuergesch Verben", "Enn vum Exercice...", MessageIcon::Information);
     ++QuestionNumber;

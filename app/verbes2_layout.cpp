@@ -42,7 +42,6 @@ struct ButtonRow {
   const char* caption;
 };
 
-constexpr int kFontHeight = 17;
 constexpr int kRowHeight = 31;
 constexpr int kButtonTop = 320;
 

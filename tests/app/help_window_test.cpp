@@ -67,6 +67,7 @@ class HelpWindowTest : public QObject {
     auto* close = help.findChild<QPushButton*>("btClose");
     QCOMPARE(close->text(), QString("Zoumaachen"));
     QCOMPARE(close->geometry(), QRect(Scaled(843), Scaled(504), Scaled(94), Scaled(31)));
+    QVERIFY(QFontMetrics(close->font()).horizontalAdvance(close->text()) < close->width());
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!help.isVisible());
   }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -537,6 +538,25 @@ class QuizWindowTest : public QObject {
     Press("btQuestion");
     Answer("gehalen");
     QCOMPARE(Text("edEval"), QString("Falsch! Richteg = gehal"));
+  }
+
+  void longTextsAreShownWhole() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsTensesPC");
+    QLineEdit* conj = Edit("edConj");
+    while (!Text("edConj").startsWith("Plusquamperfekt (3. Pers. singulier")) {
+      Press("btQuestion");
+      Answer("");
+    }
+    QVERIFY(QFontMetrics(conj->font()).horizontalAdvance(conj->text()) < conj->width());
+    QVERIFY(conj->font().bold());
+    Choose("mSettingsTensesPP");
+    Choose("mSettingsTensesPQP");
+    Press("btQuestion");
+    QCOMPARE(Text("edConj"), QString("Partizip"));
+    QCOMPARE(conj->font().pixelSize(), Scaled(17));
+    const QPushButton* button = Find<QPushButton>("btQuestion");
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
   }
 
   void noVerbToAsk() {
