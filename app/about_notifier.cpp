@@ -6,8 +6,7 @@
 
 #include "lookup/screen_scale.h"
 
-TAboutNotifier::TAboutNotifier(QWidget* parent)
-    : QFrame(parent), title_(new QLabel(this)), body_(new QLabel(this)) {
+TAboutNotifier::TAboutNotifier(QWidget* parent) : QFrame(parent), title_(new QLabel(this)), body_(new QLabel(this)) {
   setFrameShape(QFrame::Box);
   setAutoFillBackground(true);
   QPalette colours = palette();

@@ -29,8 +29,7 @@ void SetFittedText(QLineEdit* edit, const QString& text, int pixelHeight) {
   edit->setCursorPosition(0);
   // A line edit keeps its frame and two pixels on each side for itself.
   const int room = edit->width() - 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit) - 6;
-  ShrinkUntil(edit, Scaled(pixelHeight),
-              [&] { return QFontMetrics(edit->font()).horizontalAdvance(text) <= room; });
+  ShrinkUntil(edit, Scaled(pixelHeight), [&] { return QFontMetrics(edit->font()).horizontalAdvance(text) <= room; });
 }
 
 void SetFittedCaption(QPushButton* button, const QString& caption) {

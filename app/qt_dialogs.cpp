@@ -11,8 +11,7 @@ void QtDialogs::ShowMessage(const std::string& caption, const std::string& text,
   box.exec();
 }
 
-std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt,
-                                const std::string& defaultText) {
+std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
   QInputDialog box(QApplication::activeWindow());
   box.setWindowTitle(QString::fromStdString(caption));
   box.setLabelText(QString::fromStdString(prompt));

@@ -41,8 +41,7 @@ std::optional<NoQuestion> WhyNoQuestion(const TVerbs0& verbs, const QuestionSett
   return std::nullopt;
 }
 
-std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings,
-                                     UniformRandom& random) {
+std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings, UniformRandom& random) {
   if (WhyNoQuestion(verbs, settings)) return std::nullopt;
 
   const int count = static_cast<int>(std::min<std::size_t>(verbs.size(), std::numeric_limits<int>::max()));

@@ -20,10 +20,10 @@ struct Question {
   std::string Infinitive;  // as the learner writes it
   std::string German;
   std::string French;
-  std::string Tense;   // a name of the Tenses table
-  std::string Number;  // "singulier", "pluriel", or empty with "Partizip"
-  int Person = 0;      // 1..3, or 0 with "Partizip"
-  std::string Gender;  // "m", "f", "n", or empty
+  std::string Tense;        // a name of the Tenses table
+  std::string Number;       // "singulier", "pluriel", or empty with "Partizip"
+  int Person = 0;           // 1..3, or 0 with "Partizip"
+  std::string Gender;       // "m", "f", "n", or empty
   std::string Description;  // the tense and person, as shown to the learner
   std::string ExpectedAnswer;
 };
@@ -38,8 +38,7 @@ bool EndsInEieren(const std::string& infinitive);
 
 // Draws verb, tense, number, person and gender, in that order and each only when
 // needed, and builds the expected form. Empty when WhyNoQuestion() has a reason.
-std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings,
-                                     UniformRandom& random);
+std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings, UniformRandom& random);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(int number, int length);

@@ -9,8 +9,8 @@
 
 #include "app/about_notifier.h"
 #include "app/about_text.h"
-#include "app/handler_guard.h"
 #include "app/fit_text.h"
+#include "app/handler_guard.h"
 #include "app/help.h"
 #include "app/marking.h"
 #include "app/question_setting.h"
@@ -23,20 +23,24 @@ TfVerbes* fVerbes = nullptr;
 
 namespace {
 
-void ShowText(QLineEdit* edit, const std::string& text) { SetFittedText(edit, QString::fromStdString(text), kFontHeight); }
+void ShowText(QLineEdit* edit, const std::string& text) {
+  SetFittedText(edit, QString::fromStdString(text), kFontHeight);
+}
 
 const QColor& ColourOf(MarkColour colour) {
   switch (colour) {
-    case MarkColour::Lime: return kLime;
-    case MarkColour::Yellow: return kYellow;
-    case MarkColour::Red: break;
+    case MarkColour::Lime:
+      return kLime;
+    case MarkColour::Yellow:
+      return kYellow;
+    case MarkColour::Red:
+      break;
   }
   return kRed;
 }
 
 const char* WhyNoQuestionText(NoQuestion reason) {
-  return reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!"
-                                       : "Et gëtt kee Verb, dat gefrot ka ginn!";
+  return reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!" : "Et gëtt kee Verb, dat gefrot ka ginn!";
 }
 
 }  // namespace
@@ -88,8 +92,8 @@ void TfVerbes::ResetExercise(int NewLength) {
   CorrectCount = 0;
   WrongCount = 0;
   SetQuestionCaption(kAskCaption);
-  for (QLineEdit* edit : {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions, edCorrect, edFalse,
-                          edSuccess})
+  for (QLineEdit* edit :
+       {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions, edCorrect, edFalse, edSuccess})
     edit->clear();
   SetBackgroundColour(edSuccess, kCream);
   SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));

@@ -76,9 +76,9 @@ QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
 void TfVerbes::BuildControls() {
   // Inside the member, so that the tables may point to the private controls.
   static const LabelRow kLabels[] = {
-      {&TfVerbes::Label1, "Label1", 16, 55, "Verb"},       {&TfVerbes::laConj, "laConj", 16, 188, "Konjugatioun"},
-      {&TfVerbes::Label4, "Label4", 488, 55, "Froen"},     {&TfVerbes::Label5, "Label5", 488, 93, "Richteg"},
-      {&TfVerbes::Label6, "Label6", 488, 131, "Falsch"},   {&TfVerbes::Label7, "Label7", 488, 188, "Punkten"},
+      {&TfVerbes::Label1, "Label1", 16, 55, "Verb"},     {&TfVerbes::laConj, "laConj", 16, 188, "Konjugatioun"},
+      {&TfVerbes::Label4, "Label4", 488, 55, "Froen"},   {&TfVerbes::Label5, "Label5", 488, 93, "Richteg"},
+      {&TfVerbes::Label6, "Label6", 488, 131, "Falsch"}, {&TfVerbes::Label7, "Label7", 488, 188, "Punkten"},
   };
 
   static const EditRow kEdits[] = {
@@ -95,9 +95,12 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é"},  {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è"},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë"},     {&TfVerbes::btAe, "btAe", 305, 31, "ä"},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö"},           {&TfVerbes::btUe, "btUe", 417, 31, "ü"},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é"},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è"},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë"},
+      {&TfVerbes::btAe, "btAe", 305, 31, "ä"},
+      {&TfVerbes::btOe, "btOe", 361, 31, "ö"},
+      {&TfVerbes::btUe, "btUe", 417, 31, "ü"},
       {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption},
   };
 

@@ -20,8 +20,8 @@ class HelpWindowTest : public QObject {
     QCOMPARE(help.windowTitle(), QString("Quirbel2: Programm Hëllef"));
     const Qt::WindowFlags flags = help.windowFlags();
     QVERIFY(flags & Qt::CustomizeWindowHint);
-    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                  Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
+                                  Qt::WindowCloseButtonHint})
       QVERIFY(!(flags & button));
     QCOMPARE(help.minimumSize(), QSize(Scaled(948), Scaled(545)));
     QCOMPARE(help.maximumSize(), QSize(Scaled(948), Scaled(545)));

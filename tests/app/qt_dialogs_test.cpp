@@ -1,5 +1,7 @@
 // The Qt dialogs, answered from a timer as a learner would answer them.
 
+#include "app/qt_dialogs.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -8,8 +10,6 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
-
-#include "app/qt_dialogs.h"
 
 namespace {
 

@@ -12,15 +12,34 @@ TEST(ParseInt32, AcceptsSignedDecimalsWithin32Bits) {
     int expected;
   };
   const Case cases[] = {
-      {"7", 7},   {"+7", 7},  {"-4", -4},          {"  12", 12},           {"\t3", 3},
-      {"0", 0},   {"007", 7}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+      {"7", 7},
+      {"+7", 7},
+      {"-4", -4},
+      {"  12", 12},
+      {"\t3", 3},
+      {"0", 0},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", -2147483647 - 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseInt32(c.text), c.expected) << c.text;
 }
 
 TEST(ParseInt32, RefusesEverythingElseWithTheTypedText) {
-  const char* refused[] = {"abc",  "",    " ",         "12x",         "1.5",  "12 ",         "+",  "-",
-                           "0x10", "1e3", "2147483648", "-2147483649", "99999999999999999999", "--1",
+  const char* refused[] = {"abc",
+                           "",
+                           " ",
+                           "12x",
+                           "1.5",
+                           "12 ",
+                           "+",
+                           "-",
+                           "0x10",
+                           "1e3",
+                           "2147483648",
+                           "-2147483649",
+                           "99999999999999999999",
+                           "--1",
                            "\xD9\xA1\xD9\xA2"};  // Arabic-Indic digits
   for (const char* text : refused) {
     try {

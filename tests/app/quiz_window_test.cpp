@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
@@ -96,6 +96,16 @@ const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | 
 const std::string kNoTense = "Fehler | Et ass keng Verbzäit ausgewielt! | error";
 const std::string kInputBox = "input: Lëtzeburgesch Verben | Zuel vun de Foen | ";
 
+// Ticks exactly the tenses given, by choosing the items whose mark differs.
+void AskTenses(bool participle, bool perfekt, bool plusquamperfekt) {
+  if (Ticked("mSettingsTensesPP") != participle) Choose("mSettingsTensesPP");
+  if (Ticked("mSettingsTensesPC") != perfekt) Choose("mSettingsTensesPC");
+  if (Ticked("mSettingsTensesPQP") != plusquamperfekt) Choose("mSettingsTensesPQP");
+}
+
+const char* const kAllEdits[] = {"edVerb", "edVerbGe",    "edVerbFr",  "edConj",  "edAnswer",
+                                 "edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"};
+
 void SetQuestions(ProgramFixture& program, const std::string& typed) {
   program.dialogs.Answer(typed);
   Choose("mSettingsQuestions");
@@ -117,9 +127,7 @@ class QuizWindowTest : public QObject {
     QVERIFY(fVerbes->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(Caption("laQuestion"), QString("Fro"));
     QCOMPARE(ButtonCaption(), QString("Fro"));
-    for (const char* edit : {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edAnswer", "edEval", "edQuestions",
-                             "edCorrect", "edFalse", "edSuccess"})
-      QVERIFY2(Text(edit).isEmpty(), edit);
+    for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
     for (const char* edit : {"edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"})
       QCOMPARE(Background(edit), kCream);
     QCOMPARE(Background("edVerb"), QColor(192, 192, 192));
@@ -316,8 +324,7 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Text("edConj"), lastQuestion);
     QCOMPARE(ButtonCaption(), QString("Fro"));
     // Unticked tenses show nothing once the exercise is over.
-    Choose("mSettingsTensesPC");
-    Choose("mSettingsTensesPQP");
+    AskTenses(false, false, false);
     Press("btQuestion");
     QVERIFY(Shown(program).empty());
   }
@@ -382,9 +389,7 @@ class QuizWindowTest : public QObject {
     Choose("mExerciseNew");
     QCOMPARE(Caption("laQuestion"), QString("Fro"));
     QCOMPARE(ButtonCaption(), QString("Fro"));
-    for (const char* edit : {"edVerb", "edVerbGe", "edVerbFr", "edConj", "edAnswer", "edEval", "edQuestions",
-                             "edCorrect", "edFalse", "edSuccess"})
-      QVERIFY2(Text(edit).isEmpty(), edit);
+    for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
     QCOMPARE(Background("edSuccess"), kCream);
     Press("btQuestion");
     QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
@@ -396,19 +401,36 @@ class QuizWindowTest : public QObject {
   }
 
   void numberOfQuestions_data() {
-    QTest::addColumn<QString>("typed");  // "<cancel>" cancels the input box
-    QTest::addColumn<QString>("error");  // the error box, if any
+    QTest::addColumn<QString>("typed");   // "<cancel>" cancels the input box
+    QTest::addColumn<QString>("error");   // the error box, if any
     QTest::addColumn<QString>("length");  // of the next exercise
-    QTest::newRow("7") << "7" << "" << "7";
-    QTest::newRow("3 gives 5") << "3" << "" << "5";
-    QTest::newRow("negative gives 5") << "-12" << "" << "5";
-    QTest::newRow("leading blanks") << "  30" << "" << "30";
-    QTest::newRow("abc") << "abc" << "Quirbel2 | \"abc\" is an invalid integer | error" << "20";
-    QTest::newRow("number and text") << "12x" << "Quirbel2 | \"12x\" is an invalid integer | error" << "20";
+    QTest::newRow("7") << "7"
+                       << ""
+                       << "7";
+    QTest::newRow("3 gives 5") << "3"
+                               << ""
+                               << "5";
+    QTest::newRow("negative gives 5") << "-12"
+                                      << ""
+                                      << "5";
+    QTest::newRow("leading blanks") << "  30"
+                                    << ""
+                                    << "30";
+    QTest::newRow("abc") << "abc"
+                         << "Quirbel2 | \"abc\" is an invalid integer | error"
+                         << "20";
+    QTest::newRow("number and text") << "12x"
+                                     << "Quirbel2 | \"12x\" is an invalid integer | error"
+                                     << "20";
     QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "Quirbel2 | \"2147483648\" is an invalid integer | error" << "20";
-    QTest::newRow("empty") << "" << "" << "20";
-    QTest::newRow("cancel") << "<cancel>" << "" << "20";
+                                    << "Quirbel2 | \"2147483648\" is an invalid integer | error"
+                                    << "20";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "20";
+    QTest::newRow("cancel") << "<cancel>"
+                            << ""
+                            << "20";
   }
 
   void numberOfQuestions() {
@@ -439,8 +461,7 @@ class QuizWindowTest : public QObject {
     ProgramFixture program({kafen});
     Press("btQuestion");
     Answer(RightAnswer());
-    Choose("mSettingsTensesPC");
-    Choose("mSettingsTensesPQP");
+    AskTenses(false, false, false);
     Press("btQuestion");
     QCOMPARE(Shown(program), std::vector<std::string>{kNoTense});
     QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
@@ -454,9 +475,7 @@ class QuizWindowTest : public QObject {
 
   void participleOnly() {
     ProgramFixture program({kafen});
-    Choose("mSettingsTensesPP");
-    Choose("mSettingsTensesPC");
-    Choose("mSettingsTensesPQP");
+    AskTenses(true, false, false);
     for (int i = 0; i < 5; ++i) {
       Press("btQuestion");
       QCOMPARE(Text("edConj"), QString("Partizip"));
@@ -528,9 +547,7 @@ class QuizWindowTest : public QObject {
 
   void noEnEndingsApplyFromTheNextQuestion() {
     ProgramFixture program({halen});
-    Choose("mSettingsTensesPP");
-    Choose("mSettingsTensesPC");
-    Choose("mSettingsTensesPQP");
+    AskTenses(true, false, false);
     Press("btQuestion");
     Choose("mSettingsNoEN");
     Answer("gehalen");
@@ -542,7 +559,7 @@ class QuizWindowTest : public QObject {
 
   void longTextsAreShownWhole() {
     ProgramFixture program({kafen});
-    Choose("mSettingsTensesPC");
+    AskTenses(false, false, true);
     QLineEdit* conj = Edit("edConj");
     while (!Text("edConj").startsWith("Plusquamperfekt (3. Pers. singulier")) {
       Press("btQuestion");
@@ -550,8 +567,7 @@ class QuizWindowTest : public QObject {
     }
     QVERIFY(QFontMetrics(conj->font()).horizontalAdvance(conj->text()) < conj->width());
     QVERIFY(conj->font().bold());
-    Choose("mSettingsTensesPP");
-    Choose("mSettingsTensesPQP");
+    AskTenses(true, false, false);
     Press("btQuestion");
     QCOMPARE(Text("edConj"), QString("Partizip"));
     QCOMPARE(conj->font().pixelSize(), Scaled(17));
@@ -688,7 +704,8 @@ class QuizWindowTest : public QObject {
       ProgramFixture program({kafen});
       Choose("mHelpHelp");
       QTimer::singleShot(0, [how] {
-        if (QString(how) == "Verloossen") Choose("mExerciseExit");
+        if (QString(how) == "Verloossen")
+          Choose("mExerciseExit");
         else
           fVerbes->close();
       });

@@ -22,8 +22,7 @@ class ScriptedDialogs final : public Dialogs {
     shown_.push_back(caption + " | " + text + (icon == MessageIcon::Error ? " | error" : " | information"));
   }
 
-  std::string InputBox(const std::string& caption, const std::string& prompt,
-                       const std::string& defaultText) override {
+  std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override {
     shown_.push_back("input: " + caption + " | " + prompt + " | " + defaultText);
     if (answers_.empty()) {
       shown_.push_back("unscripted input box");
