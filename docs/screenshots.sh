@@ -20,8 +20,6 @@ sleep 0.5
 click "$quiz" 569 357          # Fro
 xdotool type --delay 20 "ech hu gekaf"
 click "$quiz" 569 357          # Äntwert
-click "$quiz" 569 357          # Fro
-xdotool type --delay 20 "mir "
 import -window "$quiz" "$docs/quiz-window.png"
 
 click "$quiz" 222 11           # menu Hëllef
