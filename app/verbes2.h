@@ -95,7 +95,7 @@ class TfVerbes final : public QMainWindow {
   // A slot that runs handler inside the error guard.
   std::function<void()> Guarded(void (TfVerbes::*handler)());
 
-  // Empties the fields and starts an exercise of newLength questions.
+  // Empties the fields and starts an exercise of NewLength questions.
   void ResetExercise(int NewLength);
   void AskQuestion();
   void CheckAnswer();
@@ -107,9 +107,9 @@ class TfVerbes final : public QMainWindow {
   Dialogs& dialogs_;
   SeededRandom& random_;
 
-  int QuestionSetting = 0;
+  int QuestionSetting = 0;  // for the next exercise
   int ExerciseLength = 0;
-  int QuestionNumber = 0;
+  int QuestionNumber = 0;  // 0 before the first question, ExerciseLength + 1 once over
   int CorrectCount = 0;
   int WrongCount = 0;
   std::string ExpectedAnswer;
