@@ -116,6 +116,9 @@ TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
     std::set<std::string> forms{row.participle};
     for (std::string form; others >> form;) forms.insert(form);
     EXPECT_TRUE(forms.count(Participle(verb))) << verb.Infinitive << " builds " << Participle(verb);
+    // Without the optional -en the participle must still be one the dictionary gives.
+    const std::string shortened = Conjugate(verb, "Partizip", "", 0, "", true);
+    EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
 
     if (row.auxiliary.empty()) {
       EXPECT_NE(row.checkedIn.find("auxiliary not given"), std::string::npos)
