@@ -13,18 +13,12 @@ namespace {
 constexpr std::string_view kSech = "sech ";
 constexpr int kNotFound = -1;
 
-int FindListed(const TVerbs0& verbs, const std::string& typed) {
-  int found = kNotFound;  // the last match wins
-  for (std::size_t i = 0; i < verbs.size(); ++i)
-    if (MatchesTypedVerb(typed, verbs[i].Infinitive)) found = static_cast<int>(i);
-  return found;
-}
-
-// A prefixed entry is never taken as the base: its hyphen is not removed.
-int FindBase(const TVerbs0& verbs, const std::string& base) {
+// Every entry is visited: the last match wins.
+template <typename Matches>
+int FindLast(const TVerbs0& verbs, Matches matches) {
   int found = kNotFound;
   for (std::size_t i = 0; i < verbs.size(); ++i)
-    if (verbs[i].Infinitive == base) found = static_cast<int>(i);
+    if (matches(verbs[i].Infinitive)) found = static_cast<int>(i);
   return found;
 }
 
@@ -32,30 +26,36 @@ bool Is(const std::string& code, char c) { return code.size() == 1 && code[0] ==
 
 bool HasStoredParticiple(const std::string& type) { return Is(type, 'M') || Is(type, 'I'); }
 
+// How a participle type is described: for a listed verb, and for a known base verb.
+struct ParticiplePhrases {
+  char type;
+  const char* listed;
+  const char* base;
+};
+constexpr ParticiplePhrases kPhrases[] = {
+    {'I', " huet en onregelméissege Partizip.", " Partizip = onregelméisseg."},
+    {'M', " huet e Partizip mat Metaphonèse.", " Partizip mat Metaphonèse."},
+    {'N', " huet e Partizip vun der Form: ge- Radical [+ -en].", " Partizip = ge- Radical [+ -en]."},
+    {'T', " huet e Partizip vun der Form: ge- + Radical + -t.", " Partizip = ge- + Radical + -t."},
+    {'n', " huet e Partizip vun der Form: Radical [+ -en] (ouni ge-).", " Partizip = Radical [+ -en] (ouni ge-)."},
+    {'t', " huet e Partizip vun der Form: Radical + -t (ouni ge-).", " Partizip = Radical + -t (ouni ge-)."},
+};
+
+// Any other code has no phrase.
+const ParticiplePhrases* PhrasesFor(const std::string& type) {
+  for (const ParticiplePhrases& phrases : kPhrases)
+    if (Is(type, phrases.type)) return &phrases;
+  return nullptr;
+}
+
 const char* ListedPhrase(const std::string& type) {
-  if (type.size() != 1) return "";
-  switch (type[0]) {
-    case 'I': return " huet en onregelméissege Partizip.";
-    case 'M': return " huet e Partizip mat Metaphonèse.";
-    case 'N': return " huet e Partizip vun der Form: ge- Radical [+ -en].";
-    case 'T': return " huet e Partizip vun der Form: ge- + Radical + -t.";
-    case 'n': return " huet e Partizip vun der Form: Radical [+ -en] (ouni ge-).";
-    case 't': return " huet e Partizip vun der Form: Radical + -t (ouni ge-).";
-    default: return "";
-  }
+  const ParticiplePhrases* phrases = PhrasesFor(type);
+  return phrases ? phrases->listed : "";
 }
 
 const char* BasePhrase(const std::string& type) {
-  if (type.size() != 1) return "";
-  switch (type[0]) {
-    case 'I': return " Partizip = onregelméisseg.";
-    case 'M': return " Partizip mat Metaphonèse.";
-    case 'N': return " Partizip = ge- Radical [+ -en].";
-    case 'T': return " Partizip = ge- + Radical + -t.";
-    case 'n': return " Partizip = Radical [+ -en] (ouni ge-).";
-    case 't': return " Partizip = Radical + -t (ouni ge-).";
-    default: return "";
-  }
+  const ParticiplePhrases* phrases = PhrasesFor(type);
+  return phrases ? phrases->base : "";
 }
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
@@ -125,7 +125,8 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
   const bool prefixed = Is(analysis.PrefixKind, 'S') || Is(analysis.PrefixKind, 'I');
   if (prefixed) {
     verb.Infinitive = analysis.Prefix + "-" + analysis.BaseVerb;
-    const int base = FindBase(verbs, analysis.BaseVerb);
+    // Exact: an entry written with a prefix is never taken as a base.
+    const int base = FindLast(verbs, [&](const std::string& infinitive) { return infinitive == analysis.BaseVerb; });
     if (base != kNotFound) {
       const TVerb0& entry = verbs[static_cast<std::size_t>(base)];
       verb.ParticipleType = entry.ParticipleType;
@@ -177,7 +178,7 @@ VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEn
 
   const bool pronominal = answer.compare(0, kSech.size(), kSech) == 0;
   const std::string typed = pronominal ? answer.substr(kSech.size()) : answer;
-  const int listed = FindListed(verbs, typed);
+  const int listed = FindLast(verbs, [&](const std::string& infinitive) { return MatchesTypedVerb(typed, infinitive); });
   if (listed != kNotFound) LookUpListed(verbs[static_cast<std::size_t>(listed)], typed, pronominal, out);
   else LookUpUnlisted(verbs, typed, pronominal, out);
 
