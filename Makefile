@@ -14,7 +14,7 @@ deps:
 	scripts/install-deps
 
 run: all
-	cd data && ../$(BUILD)/verbtable
+	cd data && ../$(BUILD)/quirbel2
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -1,0 +1,25 @@
+#pragma once
+// The program's windows, created in their start-up order and destroyed in reverse.
+// While they exist, fVerbes and fHelp point to them.
+
+#include <memory>
+
+#include "app/dialogs.h"
+#include "app/uniform_random.h"
+
+class TfVerbes;
+class TfHelp;
+
+class ApplicationWindows {
+ public:
+  // Creates the quiz window and runs its creation handler (a failure shows the error
+  // box and start-up goes on), then the help window, hidden.
+  ApplicationWindows(Dialogs& dialogs, SeededRandom& random);
+  ~ApplicationWindows();
+  ApplicationWindows(const ApplicationWindows&) = delete;
+  ApplicationWindows& operator=(const ApplicationWindows&) = delete;
+
+ private:
+  std::unique_ptr<TfVerbes> quiz_;
+  std::unique_ptr<TfHelp> help_;
+};

@@ -1,0 +1,126 @@
+#include "help_text.h"
+
+const std::vector<std::string>& HelpLines() {
+  static const std::vector<std::string> lines = {
+      "Quirbel2 generéiert Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche Verben (Partizip, Perfekt a "
+      "Plusquamperfekt), mat Verben aus enger Lëscht vu 400 Wierder, a kann och de Perfekt (passé composé) an de "
+      "Plusquamperfekt vun engem Verb uweisen.",
+      "",
+      "====================",
+      "= De Programm-Menü =",
+      "====================",
+      "",
+      "Menüpunkt \"Exercice\".",
+      "=====================",
+      "",
+      "Neien Exercice:",
+      "---------------",
+      "Fänkt en neien Exercice un a setzt d'Zuel vun de richtegen a falschen Äntwerten op null. Dat brauch een, "
+      "wann en Exercice fäerdeg ass, a wann d'Zuel vun de Froe geännert gouf.",
+      "",
+      "Konjugatioun:",
+      "-------------",
+      "Weist de Perfekt an de Plusquamperfekt vun engem (bal) beléiwege lëtzebuergesche Verb; méi Detailer weider "
+      "ënnen.",
+      "",
+      "Zoumaachen:",
+      "-----------",
+      "De Programm verloossen.",
+      "",
+      "Menüpunkt \"Astellungen\".",
+      "========================",
+      "",
+      "Zuel vun de Froen:",
+      "------------------",
+      "Eragi wivill Froen den Exercice soll hunn; d'Virastellung ass 20. Fir datt dës Astellung aktiv gëtt, "
+      "\"Neien Exercice\" am Menü \"Exercice\" wielen.",
+      "",
+      "Zäitenauswiel:",
+      "--------------",
+      "Hei gëtt ausgewielt, wéi eng Zäiten den Exercice freet: Partizip, Perfekt an/oder Plusquamperfekt.",
+      "",
+      "Punkten op 100:",
+      "---------------",
+      "Normalerweis ginn d'Punkte vergi wéi an der Schoul zu Lëtzebuerg, also mat engem Maximum vu 60. Ass "
+      "d'Astellung \"Punkten op 100\" ausgewielt, gëtt matt engem Maximum vun 100 gerechent (wat dat selwecht wéi "
+      "eng Erfollegsquote a Prozent ass).",
+      "",
+      "Keng Verben op -éieren:",
+      "-----------------------",
+      "Et gi keng Froe mat Verben op -éieren gestallt (dës Verbe sinn all regelméisseg).",
+      "",
+      "Infinitiv verstoppen:",
+      "---------------------",
+      "De lëtzebuergeschen Infinitiv gëtt net gewisen, sou datt een och nach aus dem Franséischen oder dem "
+      "Däitschen iwwersetze muss.",
+      "",
+      "-en Engunge wegloossen:",
+      "-----------------------",
+      "Bei de regelméissege Verben, deenen hire Partizip net op -t ophält, ass d'Endung -en fräiwëlleg. Mat dëser "
+      "Astellung gëtt gewielt, ob de Programm se schreift oder net, am Exercice grad ewéi an de gewisene "
+      "Konjugatiounen.",
+      "",
+      "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice geännert ginn.",
+      "",
+      "Menupunkt \"Hëllef\".",
+      "===================",
+      "",
+      "Hëllef:",
+      "-------",
+      "Dëse Programm-Hëllefstext uweisen .",
+      "",
+      "Iwwer:",
+      "------",
+      "Weist Informatiounen iwwert de Programm \"Quirbel2\".",
+      "",
+      "====================",
+      "= Exercice maachen =",
+      "====================",
+      "",
+      "Mam Knäppchen \"Fro\" gëtt eng nei Fro gestallt: de Programm weist den Infinitiv, déi gefrote Zäit an "
+      "d'Persoun (an der 3. Persoun Singulier och d'Geschlecht). Da gëtt dat konjugéiert Verb an d'Äntwertfeld "
+      "getippt, mam betounte Pronom (\"du\" an net \"de\", \"mir\" an net \"mer\"), ausser bei den onperséinleche "
+      "Verben, wou de Programm de Pronom \"ët\" erwaart (zum Beispill \"ët huet gereent\").",
+      "",
+      "Nom Tippen dréckt een op \"Äntwert\": de Programm kontrolléiert d'Äntwert a bréngt d'Zuel vun de richtegen a "
+      "falschen Äntwerten an déi aktuell Punktzuel op de leschte Stand.",
+      "",
+      "Wann all d'Froe gemaach sinn (20, oder esouvill wéi am Menü \"Astellungen\" agestallt), fänkt \"Neien "
+      "Exercice\" en aneren Exercice un.",
+      "",
+      "===============================",
+      "= D'Konjugatioun affichéieren =",
+      "===============================",
+      "",
+      "De Programm kann och de Perfekt an de Plusquamperfekt vun engem Verb uweisen, dat ee selwer agëtt. Fir ee vun "
+      "den 400 Verben aus senger Lëscht ass d'Resultat richteg; fir en anert Verb probéiert hien et ouni Garantie, "
+      "virun allem well den Ëmlaut (Metaphonie) sech net viraussoe léisst.",
+      "",
+      "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien errechent:",
+      "",
+      "1. D'Verben op -éieren, déi direkt vum Franséische kommen, hunn all e Partizip vun der Form Stamm + -t ouni "
+      "ge-; hir Konjugatioun ass ëmmer richteg.",
+      "",
+      "2. Bei deenen anere Verbe sicht de Programm no engem Präfix an engem Basisverb; steet d'Basisverb a senger "
+      "Lëscht, da konjugéiert hien no deem: no engem trennbare Präfix kënnt ge- hannert de Präfix (sträichen, "
+      "gestrach, usträichen, ugestrach), no engem net trennbare fält et ewech (mierken, gemierkt, bemierken, "
+      "bemierkt), egal wéi eng Zort Partizip et ass, a mat de Reegele vun der lëtzebuergescher Orthographie. Feeler "
+      "kommen vu Präfixen, déi hien net erkennt (oder falsch erkennt), a vun zesummegesate Verben, déi net wéi hiert "
+      "Basisverb konjugéiert ginn (héieren, ech hunn héieren; gehéieren, ech hu gehéiert; de Programm gëtt ech hu "
+      "gehéieren).",
+      "",
+      "3. Fënnt de Programm kee Präfix oder kee bekannt Basisverb, da mécht hien e Partizip ge- + Stamm + -t (ouni "
+      "ge-, wann en net trennbare Präfix fonnt gouf); aner Forme vum Partizip ginn dann falsch eraus (rënnen, "
+      "geronnen; de Programm gëtt gerënnt).",
+      "",
+      "4. Duebelpräfixe ginn net erkannt (agestoen, ech hunn agestanen; de Programm gëtt ech hunn agegestot).",
+      "",
+      "5. D'Hëllefsverb ass dat vum Basisverb, oder \"hunn\", wann d'Basisverb net an der Lëscht steet, wat falsch "
+      "ka sinn (\"ech hunn ausgebrach\"); reflexiv Verbe kréien ëmmer \"hunn\", an dat ass ëmmer richteg.",
+      "",
+      "6. D'reflexiv Form vun engem Verb, dat net an der Lëscht steet, kritt ëmmer den Akkusativ; bei engem Verb mam "
+      "Dativ ass d'Resultat falsch (sech fléiwen: de Programm weist \"ech hu mech gefléift\" amplaz vun \"ech hu mir "
+      "gefléift\").",
+  };
+  return lines;
+}

@@ -1,0 +1,20 @@
+#include "qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+void QtDialogs::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) {
+  QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
+                  QString::fromStdString(caption), QString::fromStdString(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.exec();
+}
+
+std::string QtDialogs::InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) {
+  QInputDialog box(QApplication::activeWindow());
+  box.setWindowTitle(QString::fromStdString(caption));
+  box.setLabelText(QString::fromStdString(prompt));
+  box.setTextValue(QString::fromStdString(defaultText));
+  return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
+}

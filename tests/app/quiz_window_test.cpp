@@ -1,0 +1,723 @@
+// The quiz window driven as a learner drives it: clicks, typing and menu choices.
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "app/about_notifier.h"
+#include "app/help.h"
+#include "lookup/screen_scale.h"
+#include "tests/app/program_fixture.h"
+#include "tests/support/fixture_line.h"
+
+namespace {
+
+const std::string kafen = FixtureLine("kafen", "--  H- T", "kaufen", "acheter");
+const std::string halen = FixtureLine("halen", "-A  H- N", "halten", "tenir");
+const std::string reenen = FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir");
+const std::string schneien = FixtureLine("schneien", "i-  H- T", "schneien", "neiger");
+const std::string studeieren = FixtureLine("studéieren", "--  H- t", "studieren", "étudier");
+const std::string heieren = FixtureLine("héieren", "--  H- I", "hören", "entendre", "héieren");
+const std::string leieren = FixtureLine("léieren", "--  H- t", "lernen", "apprendre");
+
+// Every form of kafen the exercise can ask, by the question's description.
+const QMap<QString, QString> kKafenForms = {
+    {"Partizip", "gekaaft"},
+    {"Perfekt (1. Pers. singulier)", "ech hu gekaaft"},
+    {"Perfekt (2. Pers. singulier)", "du hues gekaaft"},
+    {"Perfekt (3. Pers. singulier, m)", "hien huet gekaaft"},
+    {"Perfekt (3. Pers. singulier, f)", "si huet gekaaft"},
+    {"Perfekt (3. Pers. singulier, n)", "hatt huet gekaaft"},
+    {"Perfekt (1. Pers. pluriel)", "mir hu gekaaft"},
+    {"Perfekt (2. Pers. pluriel)", "dir huet gekaaft"},
+    {"Perfekt (3. Pers. pluriel)", "si hu gekaaft"},
+    {"Plusquamperfekt (1. Pers. singulier)", "ech hat gekaaft"},
+    {"Plusquamperfekt (2. Pers. singulier)", "du has gekaaft"},
+    {"Plusquamperfekt (3. Pers. singulier, m)", "hien hat gekaaft"},
+    {"Plusquamperfekt (3. Pers. singulier, f)", "si hat gekaaft"},
+    {"Plusquamperfekt (3. Pers. singulier, n)", "hatt hat gekaaft"},
+    {"Plusquamperfekt (1. Pers. pluriel)", "mir hate gekaaft"},
+    {"Plusquamperfekt (2. Pers. pluriel)", "dir hat gekaaft"},
+    {"Plusquamperfekt (3. Pers. pluriel)", "si hate gekaaft"},
+};
+
+const QColor kCream(255, 251, 240), kLime(0, 255, 0), kYellow(255, 255, 0), kRed(255, 0, 0);
+
+template <typename T>
+T* Find(const char* name) {
+  T* found = fVerbes->findChild<T*>(QString::fromLatin1(name));
+  if (!found) qFatal("no control %s", name);
+  return found;
+}
+
+QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+QString Text(const char* edit) { return Edit(edit)->text(); }
+QString Caption(const char* label) { return Find<QLabel>(label)->text(); }
+QString ButtonCaption() { return Find<QPushButton>("btQuestion")->text(); }
+QColor Background(const char* edit) { return Edit(edit)->palette().color(QPalette::Base); }
+QColor TextColour(const char* edit) { return Edit(edit)->palette().color(QPalette::Text); }
+bool Ticked(const char* item) { return Find<QAction>(item)->isChecked(); }
+void Choose(const char* item) { Find<QAction>(item)->trigger(); }
+void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+// Key presses for every character; QTest::keyClicks knows only ASCII keys.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// Types the text into a cleared answer field and presses the answer button.
+void Answer(const QString& text) {
+  Edit("edAnswer")->clear();
+  Type(Edit("edAnswer"), text);
+  Press("btQuestion");
+}
+
+QString RightAnswer() { return kKafenForms.value(Text("edConj"), "(not a question of kafen)"); }
+
+std::vector<std::string> Shown(ProgramFixture& program) { return program.dialogs.TakeShown(); }
+
+const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | information";
+const std::string kNoTense = "Fehler | Et ass keng Verbzäit ausgewielt! | error";
+const std::string kInputBox = "input: Lëtzeburgesch Verben | Zuel vun de Foen | ";
+
+// Ticks exactly the tenses given, by choosing the items whose mark differs.
+void AskTenses(bool participle, bool perfekt, bool plusquamperfekt) {
+  if (Ticked("mSettingsTensesPP") != participle) Choose("mSettingsTensesPP");
+  if (Ticked("mSettingsTensesPC") != perfekt) Choose("mSettingsTensesPC");
+  if (Ticked("mSettingsTensesPQP") != plusquamperfekt) Choose("mSettingsTensesPQP");
+}
+
+const char* const kAllEdits[] = {"edVerb", "edVerbGe",    "edVerbFr",  "edConj",  "edAnswer",
+                                 "edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"};
+
+void SetQuestions(ProgramFixture& program, const std::string& typed) {
+  program.dialogs.Answer(typed);
+  Choose("mSettingsQuestions");
+  Choose("mExerciseNew");
+}
+
+}  // namespace
+
+class QuizWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void startsReadyWithTwentyQuestions() {
+    ProgramFixture program({kafen});
+    QVERIFY(Shown(program).empty());
+    QCOMPARE(fVerbes->windowTitle(), QString("Lëtzebuergesch Verben: Partizip"));
+    QVERIFY(!(fVerbes->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(fVerbes->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(fVerbes->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+    for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
+    for (const char* edit : {"edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"})
+      QCOMPARE(Background(edit), kCream);
+    QCOMPARE(Background("edVerb"), QColor(192, 192, 192));
+    QCOMPARE(Background("edConj"), QColor(192, 192, 192));
+    QCOMPARE(Background("edVerbGe"), fVerbes->palette().color(QPalette::Window));
+    QCOMPARE(Background("edVerbFr"), fVerbes->palette().color(QPalette::Window));
+    QVERIFY(!Ticked("mSettingsTensesPP"));
+    QVERIFY(Ticked("mSettingsTensesPC"));
+    QVERIFY(Ticked("mSettingsTensesPQP"));
+    for (const char* item : {"mSettingsP100", "mSettingsNoFrench", "mSettingsInfHide", "mSettingsNoEN"})
+      QVERIFY2(!Ticked(item), item);
+    Press("btQuestion");
+    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
+  }
+
+  void controlsFollowTheLayout_data() {
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("width");  // 0: sized to its text
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("font");  // character height; 0: the default font
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("tab");
+    const auto row = [](const char* name, int l, int t, int w, int h, int font, bool bold, bool readOnly, bool tab) {
+      QTest::newRow(name) << l << t << w << h << font << bold << readOnly << tab;
+    };
+    row("laQuestion", 16, 8, 0, 0, 18, true, false, false);
+    row("Label1", 16, 55, 0, 0, 17, false, false, false);
+    row("edVerb", 130, 51, 318, 31, 17, true, true, false);
+    row("edVerbGe", 130, 89, 318, 31, 17, false, true, false);
+    row("edVerbFr", 130, 127, 318, 31, 17, false, true, false);
+    row("laConj", 16, 188, 0, 0, 17, false, false, false);
+    row("edConj", 130, 184, 318, 31, 17, true, true, false);
+    row("edAnswer", 15, 240, 433, 31, 17, false, false, true);
+    row("edEval", 16, 280, 432, 31, 17, false, true, false);
+    row("Label4", 488, 55, 0, 0, 17, false, false, false);
+    row("edQuestions", 556, 51, 60, 31, 17, false, true, false);
+    row("Label5", 488, 93, 0, 0, 17, false, false, false);
+    row("edCorrect", 556, 89, 60, 31, 17, false, true, false);
+    row("Label6", 488, 131, 0, 0, 17, false, false, false);
+    row("edFalse", 556, 127, 60, 31, 17, false, true, false);
+    row("Label7", 488, 188, 0, 0, 17, false, false, false);
+    row("edSuccess", 556, 184, 60, 31, 17, false, true, false);
+    row("btAccAigu", 16, 320, 31, 31, 0, false, false, false);
+    row("btAccGrave", 72, 320, 31, 31, 0, false, false, false);
+    row("btTrema", 128, 320, 31, 31, 0, false, false, false);
+    row("btAe", 305, 320, 31, 31, 0, false, false, false);
+    row("btOe", 361, 320, 31, 31, 0, false, false, false);
+    row("btUe", 417, 320, 31, 31, 0, false, false, false);
+    row("btQuestion", 522, 320, 94, 31, 0, false, false, true);
+  }
+
+  void controlsFollowTheLayout() {
+    QFETCH(int, left);
+    QFETCH(int, top);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, font);
+    QFETCH(bool, bold);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, tab);
+    ProgramFixture program({kafen});
+    const QWidget* control = Find<QWidget>(QTest::currentDataTag());
+    QCOMPARE(control->pos(), QPoint(Scaled(left), Scaled(top)));
+    if (width > 0) QCOMPARE(control->size(), QSize(Scaled(width), Scaled(height)));
+    if (width == 0) QCOMPARE(control->size(), control->sizeHint());
+    if (font > 0) {
+      QCOMPARE(control->font().pixelSize(), Scaled(font));
+      QCOMPARE(control->font().bold(), bold);
+    }
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) QCOMPARE(edit->isReadOnly(), readOnly);
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tab);
+  }
+
+  void windowHasItsSizeAndTheCountersAlignRight() {
+    ProgramFixture program({kafen});
+    QCOMPARE(fVerbes->centralWidget()->size(), QSize(Scaled(631), Scaled(363)));
+    QCOMPARE(fVerbes->pos(), QPoint(Scaled(189), Scaled(209)));
+    QVERIFY(Find<QLabel>("laQuestion")->font().underline());
+    for (const char* edit : {"edQuestions", "edCorrect", "edFalse", "edSuccess"})
+      QVERIFY2(Edit(edit)->alignment() & Qt::AlignRight, edit);
+    // Resizing keeps every control in its place.
+    fVerbes->resize(fVerbes->width() + 200, fVerbes->height() + 100);
+    QCOMPARE(Find<QPushButton>("btQuestion")->pos(), QPoint(Scaled(522), Scaled(320)));
+  }
+
+  void menuHasEveryItemInOrder() {
+    ProgramFixture program({kafen});
+    QStringList items;
+    std::function<void(const QMenu*, const QString&)> walk = [&](const QMenu* menu, const QString& indent) {
+      for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+          items << indent + action->objectName() + " ----";
+        } else if (action->menu()) {
+          items << indent + action->menu()->objectName() + " " + action->text();
+          walk(action->menu(), indent + "  ");
+        } else {
+          const QString mark = !action->isCheckable() ? "" : action->isChecked() ? " [x]" : " [ ]";
+          items << indent + action->objectName() + " " + action->text() + mark;
+        }
+      }
+    };
+    const QMenuBar* bar = Find<QMenuBar>("mMenu");
+    for (const QAction* top : bar->actions()) {
+      items << top->menu()->objectName() + " " + top->text();
+      walk(top->menu(), "  ");
+    }
+    const QStringList expected = {
+        "mExercise Exercice",
+        "  mExerciseNew Neien Exercice",
+        "  mExerciseConj Konjugatioun",
+        "  mExerciseExit Verloossen",
+        "mSettings Astellungen",
+        "  mSettingsQuestions Zuel vun de Froen ...",
+        "  mSettingsTenses Zäitenauswiel",
+        "    mSettingsTensesPP Partizip [ ]",
+        "    mSettingsTensesPC Perfekt [x]",
+        "    mSettingsTensesPQP Plusquamperfekt [x]",
+        "  mSettingsP100 Punkten op 100 [ ]",
+        "  mSettingsNoFrench Keng Verben op -éieren [ ]",
+        "  mSettingsInfHide Infinitiv verstoppen [ ]",
+        "  MenuItem1 ----",
+        "  mSettingsNoEN -en Endunge wegloossen [ ]",
+        "mHelp Hëllef",
+        "  mHelpHelp Hëllef",
+        "  mHelpAbout Iwwer",
+    };
+    QCOMPARE(items, expected);
+  }
+
+  void settingsToggleOncePerChoice() {
+    ProgramFixture program({kafen});
+    for (const char* item : {"mSettingsTensesPP", "mSettingsTensesPC", "mSettingsTensesPQP", "mSettingsP100",
+                             "mSettingsNoFrench", "mSettingsInfHide", "mSettingsNoEN"}) {
+      const bool before = Ticked(item);
+      Choose(item);
+      QCOMPARE(Ticked(item), !before);
+      Choose(item);
+      QCOMPARE(Ticked(item), before);
+    }
+    QVERIFY(Shown(program).empty());
+  }
+
+  void wholeExerciseOfFive() {
+    ProgramFixture program({kafen});
+    SetQuestions(program, "5");
+    QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + "20"});
+
+    struct Step {
+      QString answer;  // "right": the expected form
+      QString eval, questions, correct, wrong, mark;
+      QColor colour;
+    };
+    const Step steps[] = {
+        {"right", "Richteg!", "1", "1", "0", "60", kLime},
+        {"trailing blank", "Falsch! Richteg = ", "2", "1", "1", "30", kYellow},
+        {"", "Falsch! Richteg = ", "3", "1", "2", "20", kRed},
+        {"right", "Richteg!", "4", "2", "2", "30", kYellow},
+        {"right", "Richteg!", "5", "3", "2", "36", kLime},
+    };
+    int number = 0;
+    for (const Step& step : steps) {
+      Press("btQuestion");
+      ++number;
+      QCOMPARE(Caption("laQuestion"), QString("Fro %1 / 5").arg(number));
+      QCOMPARE(ButtonCaption(), QString("Äntwert"));
+      QCOMPARE(Text("edVerb"), QString("kafen"));
+      QCOMPARE(Text("edVerbGe"), QString("kaufen"));
+      QCOMPARE(Text("edVerbFr"), QString("acheter"));
+      QVERIFY2(kKafenForms.contains(Text("edConj")), qPrintable(Text("edConj")));
+      QVERIFY(Text("edEval").isEmpty());
+      QCOMPARE(QApplication::focusWidget(), Edit("edAnswer"));
+      const QString expected = RightAnswer();
+      Answer(step.answer == "right" ? expected : step.answer == "" ? "" : expected + " ");
+      const bool right = step.eval == "Richteg!";
+      QCOMPARE(Text("edEval"), right ? step.eval : step.eval + expected);
+      QCOMPARE(TextColour("edEval"), right ? QApplication::palette(Edit("edEval")).color(QPalette::Text) : kRed);
+      QCOMPARE(Text("edQuestions"), step.questions);
+      QCOMPARE(Text("edCorrect"), step.correct);
+      QCOMPARE(Text("edFalse"), step.wrong);
+      QCOMPARE(Text("edSuccess"), step.mark);
+      QCOMPARE(Background("edSuccess"), step.colour);
+      QCOMPARE(ButtonCaption(), QString("Fro"));
+      QCOMPARE(Shown(program), number == 5 ? std::vector<std::string>{kEndMessage} : std::vector<std::string>{});
+    }
+
+    const QString lastQuestion = Text("edConj");
+    Press("btQuestion");
+    Press("btQuestion");
+    QVERIFY(Shown(program).empty());
+    QCOMPARE(Caption("laQuestion"), QString("Fro 5 / 5"));
+    QCOMPARE(Text("edQuestions"), QString("5"));
+    QCOMPARE(Text("edConj"), lastQuestion);
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+    // Unticked tenses show nothing once the exercise is over.
+    AskTenses(false, false, false);
+    Press("btQuestion");
+    QVERIFY(Shown(program).empty());
+  }
+
+  void marksAndColours_data() {
+    QTest::addColumn<QString>("answers");  // R right, W wrong
+    QTest::addColumn<bool>("outOf100");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("first right") << "R" << false << "60" << kLime;
+    QTest::newRow("first wrong") << "W" << false << "0" << kRed;
+    QTest::newRow("first right of 100") << "R" << true << "100" << kLime;
+    QTest::newRow("3 of 4 asked") << "RRRW" << false << "45" << kLime;
+    QTest::newRow("36 is lime") << "RRRWW" << false << "36" << kLime;
+    QTest::newRow("35 is yellow") << "RRRRRRRWWWWW" << false << "35" << kYellow;
+    QTest::newRow("30 is yellow") << "RW" << false << "30" << kYellow;
+    QTest::newRow("29 is red") << "RRRRRRRRRRRRWWWWWWWWWWWWW" << false << "29" << kRed;
+    QTest::newRow("1 of 8 rounds to even 8") << "RWWWWWWW" << false << "8" << kRed;
+    QTest::newRow("3 of 8 rounds to even 22") << "RRRWWWWW" << false << "22" << kRed;
+    QTest::newRow("60 of 100 is lime") << "RRRWW" << true << "60" << kLime;
+    QTest::newRow("59 of 100 is yellow") << "RRRRRRRRRRWWWWWWW" << true << "59" << kYellow;
+    QTest::newRow("50 of 100 is yellow") << "RW" << true << "50" << kYellow;
+    QTest::newRow("49 of 100 is red") << QString(24, 'R') + QString(25, 'W') << true << "49" << kRed;
+  }
+
+  void marksAndColours() {
+    QFETCH(QString, answers);
+    QFETCH(bool, outOf100);
+    QFETCH(QString, mark);
+    QFETCH(QColor, colour);
+    ProgramFixture program({kafen});
+    SetQuestions(program, "60");
+    if (outOf100) Choose("mSettingsP100");
+    for (const QChar answer : answers) {
+      Press("btQuestion");
+      Answer(answer == 'R' ? RightAnswer() : QString("falsch"));
+    }
+    QCOMPARE(Text("edSuccess"), mark);
+    QCOMPARE(Background("edSuccess"), colour);
+  }
+
+  void scaleChangeMarksTheNextAnswer() {
+    ProgramFixture program({kafen});
+    Press("btQuestion");
+    Answer(RightAnswer());
+    Press("btQuestion");
+    Answer("falsch");
+    QCOMPARE(Text("edSuccess"), QString("30"));
+    Choose("mSettingsP100");
+    QCOMPARE(Text("edSuccess"), QString("30"));
+    Press("btQuestion");
+    Answer(RightAnswer());
+    QCOMPARE(Text("edSuccess"), QString("67"));
+  }
+
+  void newExerciseDropsThePendingQuestion() {
+    ProgramFixture program({kafen});
+    Press("btQuestion");
+    Answer("falsch");
+    Press("btQuestion");
+    Type(Edit("edAnswer"), "ech");
+    Choose("mExerciseNew");
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+    for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
+    QCOMPARE(Background("edSuccess"), kCream);
+    Press("btQuestion");
+    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
+    Answer(RightAnswer());
+    QCOMPARE(Text("edQuestions"), QString("1"));
+    QCOMPARE(Text("edCorrect"), QString("1"));
+    QCOMPARE(Text("edFalse"), QString("0"));
+    QCOMPARE(Text("edSuccess"), QString("60"));
+  }
+
+  void numberOfQuestions_data() {
+    QTest::addColumn<QString>("typed");   // "<cancel>" cancels the input box
+    QTest::addColumn<QString>("error");   // the error box, if any
+    QTest::addColumn<QString>("length");  // of the next exercise
+    QTest::newRow("7") << "7"
+                       << ""
+                       << "7";
+    QTest::newRow("3 gives 5") << "3"
+                               << ""
+                               << "5";
+    QTest::newRow("negative gives 5") << "-12"
+                                      << ""
+                                      << "5";
+    QTest::newRow("leading blanks") << "  30"
+                                    << ""
+                                    << "30";
+    QTest::newRow("abc") << "abc"
+                         << "Quirbel2 | \"abc\" is an invalid integer | error"
+                         << "20";
+    QTest::newRow("number and text") << "12x"
+                                     << "Quirbel2 | \"12x\" is an invalid integer | error"
+                                     << "20";
+    QTest::newRow("beyond 32 bits") << "2147483648"
+                                    << "Quirbel2 | \"2147483648\" is an invalid integer | error"
+                                    << "20";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "20";
+    QTest::newRow("cancel") << "<cancel>"
+                            << ""
+                            << "20";
+  }
+
+  void numberOfQuestions() {
+    QFETCH(QString, typed);
+    QFETCH(QString, error);
+    QFETCH(QString, length);
+    ProgramFixture program({kafen});
+    Press("btQuestion");
+    Answer(RightAnswer());
+    program.dialogs.Answer(typed == "<cancel>" ? std::nullopt : std::optional(typed.toStdString()));
+    Choose("mSettingsQuestions");
+    std::vector<std::string> expected = {kInputBox + "20"};
+    if (!error.isEmpty()) expected.push_back(error.toStdString());
+    QCOMPARE(Shown(program), expected);
+
+    // The running exercise keeps its length; the next one takes the new number.
+    Press("btQuestion");
+    QCOMPARE(Caption("laQuestion"), QString("Fro 2 / 20"));
+    Choose("mExerciseNew");
+    Press("btQuestion");
+    QCOMPARE(Caption("laQuestion"), "Fro 1 / " + length);
+    program.dialogs.Answer(std::nullopt);
+    Choose("mSettingsQuestions");
+    QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + length.toStdString()});
+  }
+
+  void noTenseTicked() {
+    ProgramFixture program({kafen});
+    Press("btQuestion");
+    Answer(RightAnswer());
+    AskTenses(false, false, false);
+    Press("btQuestion");
+    QCOMPARE(Shown(program), std::vector<std::string>{kNoTense});
+    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(Text("edEval"), QString("Richteg!"));
+    Choose("mSettingsTensesPP");
+    Press("btQuestion");
+    QVERIFY(Shown(program).empty());
+    QCOMPARE(Caption("laQuestion"), QString("Fro 2 / 20"));
+  }
+
+  void participleOnly() {
+    ProgramFixture program({kafen});
+    AskTenses(true, false, false);
+    for (int i = 0; i < 5; ++i) {
+      Press("btQuestion");
+      QCOMPARE(Text("edConj"), QString("Partizip"));
+      Answer("gekaaft");
+      QCOMPARE(Text("edEval"), QString("Richteg!"));
+    }
+  }
+
+  void impersonalVerbsAskTheThirdPersonNeuter() {
+    ProgramFixture program({reenen, schneien});
+    const QMap<QString, QString> forms = {
+        {"reenen Perfekt (3. Pers. singulier, n)", "ët huet gereent"},
+        {"reenen Plusquamperfekt (3. Pers. singulier, n)", "ët hat gereent"},
+        {"schneien Perfekt (3. Pers. singulier, n)", "ët huet geschneit"},
+        {"schneien Plusquamperfekt (3. Pers. singulier, n)", "ët hat geschneit"},
+    };
+    QSet<QString> asked;
+    for (int i = 0; i < 20; ++i) {
+      Press("btQuestion");
+      const QString question = Text("edVerb") + " " + Text("edConj");
+      QVERIFY2(forms.contains(question), qPrintable(question));
+      asked << question;
+      Answer(forms[question]);
+      QCOMPARE(Text("edEval"), QString("Richteg!"));
+    }
+    QCOMPARE(asked.size(), 4);
+  }
+
+  void hiddenInfinitive() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsInfHide");
+    Press("btQuestion");
+    QVERIFY(Text("edVerb").isEmpty());
+    QCOMPARE(Text("edVerbGe"), QString("kaufen"));
+    QCOMPARE(Text("edVerbFr"), QString("acheter"));
+    Answer(RightAnswer());
+
+    // Unticking shows the infinitive again only from the next question.
+    Choose("mSettingsInfHide");
+    QVERIFY(Text("edVerb").isEmpty());
+    Press("btQuestion");
+    QCOMPARE(Text("edVerb"), QString("kafen"));
+    // Ticking empties it at once, with the question pending.
+    Choose("mSettingsInfHide");
+    QVERIFY(Text("edVerb").isEmpty());
+    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+  }
+
+  void noFrenchVerbsSkipsEveryEieren() {
+    ProgramFixture program({studeieren, heieren, leieren, kafen});
+    Choose("mSettingsNoFrench");
+    SetQuestions(program, "40");
+    for (int i = 0; i < 40; ++i) {
+      Press("btQuestion");
+      QCOMPARE(Text("edVerb"), QString("kafen"));
+      Answer(RightAnswer());
+    }
+    // Allowed again, they come up.
+    Choose("mSettingsNoFrench");
+    Choose("mExerciseNew");
+    QSet<QString> asked;
+    for (int i = 0; i < 20; ++i) {
+      Press("btQuestion");
+      asked << Text("edVerb");
+      Answer("");
+    }
+    QVERIFY(asked.contains("héieren"));
+  }
+
+  void noEnEndingsApplyFromTheNextQuestion() {
+    ProgramFixture program({halen});
+    AskTenses(true, false, false);
+    Press("btQuestion");
+    Choose("mSettingsNoEN");
+    Answer("gehalen");
+    QCOMPARE(Text("edEval"), QString("Richteg!"));
+    Press("btQuestion");
+    Answer("gehalen");
+    QCOMPARE(Text("edEval"), QString("Falsch! Richteg = gehal"));
+  }
+
+  void longTextsAreShownWhole() {
+    ProgramFixture program({kafen});
+    AskTenses(false, false, true);
+    QLineEdit* conj = Edit("edConj");
+    while (!Text("edConj").startsWith("Plusquamperfekt (3. Pers. singulier")) {
+      Press("btQuestion");
+      Answer("");
+    }
+    QVERIFY(QFontMetrics(conj->font()).horizontalAdvance(conj->text()) < conj->width());
+    QVERIFY(conj->font().bold());
+    AskTenses(true, false, false);
+    Press("btQuestion");
+    QCOMPARE(Text("edConj"), QString("Partizip"));
+    QCOMPARE(conj->font().pixelSize(), Scaled(17));
+    const QPushButton* button = Find<QPushButton>("btQuestion");
+    QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
+  }
+
+  void noVerbToAsk() {
+    ProgramFixture program({studeieren});
+    Choose("mSettingsNoFrench");
+    Press("btQuestion");
+    QCOMPARE(Shown(program), std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+  }
+
+  void startWithoutLexicon() {
+    ProgramFixture program(NoLexiconFile{});
+    QCOMPARE(Shown(program), std::vector<std::string>{"Quirbel2 | File not found | error"});
+    QVERIFY(fVerbes->isVisible());
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    Press("btQuestion");
+    QVERIFY(Shown(program).empty());
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(ButtonCaption(), QString("Fro"));
+
+    // No number of questions was set: cancelling the input box gives the least, 5.
+    program.dialogs.Answer(std::nullopt);
+    Choose("mSettingsQuestions");
+    Choose("mExerciseNew");
+    QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + "0"});
+    Press("btQuestion");
+    QCOMPARE(Shown(program), std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
+    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+  }
+
+  void accentKeysAppendTheirLetter_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("é") << "btAccAigu" << QByteArray("\xC3\xA9");
+    QTest::newRow("è") << "btAccGrave" << QByteArray("\xC3\xA8");
+    QTest::newRow("ë") << "btTrema" << QByteArray("\xC3\xAB");
+    QTest::newRow("ä") << "btAe" << QByteArray("\xC3\xA4");
+    QTest::newRow("ö") << "btOe" << QByteArray("\xC3\xB6");
+    QTest::newRow("ü") << "btUe" << QByteArray("\xC3\xBC");
+  }
+
+  void accentKeysAppendTheirLetter() {
+    QFETCH(QString, button);
+    QFETCH(QByteArray, bytes);
+    ProgramFixture program({kafen});
+    const QByteArray name = button.toLatin1();
+    QCOMPARE(Find<QPushButton>(name.constData())->text().toUtf8(), bytes);
+
+    // Before any question, at the end whatever the caret, and the focus stays.
+    QLineEdit* answer = Edit("edAnswer");
+    Type(answer, "g");
+    answer->setCursorPosition(0);
+    Find<QPushButton>("btQuestion")->setFocus();
+    Press(name.constData());
+    QCOMPARE(answer->text().toUtf8(), "g" + bytes);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
+
+    Press("btQuestion");
+    QVERIFY(answer->text().isEmpty());
+    answer->selectAll();
+    Press(name.constData());
+    Press(name.constData());
+    QCOMPARE(answer->text().toUtf8(), bytes + bytes);
+    QCOMPARE(QApplication::focusWidget(), answer);
+  }
+
+  void tabMovesBetweenButtonAndAnswerOnly() {
+    ProgramFixture program({kafen});
+    Find<QPushButton>("btQuestion")->setFocus();
+    for (const char* next : {"edAnswer", "btQuestion", "edAnswer", "btQuestion"}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString("edAnswer"));
+  }
+
+  void enterInTheAnswerDoesNotPressTheButton() {
+    ProgramFixture program({kafen});
+    Press("btQuestion");
+    Type(Edit("edAnswer"), RightAnswer());
+    QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+    QTest::keyClick(Edit("edAnswer"), Qt::Key_Enter);
+    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+    QVERIFY(Text("edEval").isEmpty());
+  }
+
+  void helpShowsAndHides() {
+    ProgramFixture program({kafen});
+    QVERIFY(!fHelp->isVisible());
+    Choose("mHelpHelp");
+    QVERIFY(fHelp->isVisible());
+    Choose("mHelpHelp");
+    QVERIFY(!fHelp->isVisible());
+    Choose("mHelpHelp");
+    const QPoint place = fHelp->pos();
+    QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    QVERIFY(!fHelp->isVisible());
+    QVERIFY(fVerbes->isVisible());
+    Choose("mHelpHelp");
+    QVERIFY(fHelp->isVisible());
+    QCOMPARE(fHelp->pos(), place);
+  }
+
+  void aboutShowsAndHides() {
+    ProgramFixture program({kafen});
+    auto* about = Find<TAboutNotifier>("pnAbout");
+    QVERIFY(!about->isVisible());
+    Choose("mHelpAbout");
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->palette().color(QPalette::Window), QColor(255, 255, 220));
+    QVERIFY(about->Text().find("\r\r") != std::string::npos);
+    QCOMPARE(about->findChild<QLabel*>("pnAboutTitle")->text(), QString("Iwwer Quirbel2."));
+    QCOMPARE(about->findChild<QLabel*>("pnAboutText")->text().count('\n'), 2);
+    Choose("mHelpAbout");
+    QVERIFY(!about->isVisible());
+    Choose("mHelpAbout");
+    QTest::mouseClick(about, Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    // The quiz window stays usable while it is shown.
+    Choose("mHelpAbout");
+    Press("btQuestion");
+    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+  }
+
+  void closingTheQuizWindowEndsTheProgram() {
+    for (const char* how : {"Verloossen", "title bar"}) {
+      ProgramFixture program({kafen});
+      Choose("mHelpHelp");
+      QTimer::singleShot(0, [how] {
+        if (QString(how) == "Verloossen")
+          Choose("mExerciseExit");
+        else
+          fVerbes->close();
+      });
+      QTimer stillRunning;  // ends the loop as a failure if closing did not
+      stillRunning.setSingleShot(true);
+      connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
+      stillRunning.start(5000);
+      QCOMPARE(QApplication::exec(), 0);
+      QVERIFY(!fVerbes->isVisible());
+    }
+  }
+};
+
+QTEST_MAIN(QuizWindowTest)
+#include "quiz_window_test.moc"
