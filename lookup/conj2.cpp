@@ -76,6 +76,8 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   setWindowTitle("Lëtzebuergesch Verben");
   // A title bar without buttons: the window is closed with its own button.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Closing the quiz window alone ends the program, also while this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(Scaled(678), Scaled(616));
   move(Scaled(558), Scaled(170));
   // The window's own font, which the button takes: its caption fits its 94 pixels.
