@@ -1,6 +1,6 @@
 #pragma once
 // The program's windows, created in their start-up order and destroyed in reverse.
-// While they exist, fVerbes and fHelp point to them.
+// While they exist, fVerbes, fConj and fHelp point to them.
 
 #include <memory>
 
@@ -8,12 +8,13 @@
 #include "app/uniform_random.h"
 
 class TfVerbes;
+class TfConj;
 class TfHelp;
 
 class ApplicationWindows {
  public:
   // Creates the quiz window and runs its creation handler (a failure shows the error
-  // box and start-up goes on), then the help window, hidden.
+  // box and start-up goes on), then the conjugation and help windows, hidden.
   ApplicationWindows(Dialogs& dialogs, SeededRandom& random);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
@@ -21,5 +22,6 @@ class ApplicationWindows {
 
  private:
   std::unique_ptr<TfVerbes> quiz_;
+  std::unique_ptr<TfConj> conj_;
   std::unique_ptr<TfHelp> help_;
 };

@@ -17,7 +17,9 @@
 #include "app/verbes2_texts.h"
 #include "app/widget_colours.h"
 #include "lexicon/verb_list.h"
+#include "lookup/conj2.h"
 #include "lookup/screen_scale.h"
+#include "lookup/verb_lookup.h"
 
 TfVerbes* fVerbes = nullptr;
 
@@ -70,6 +72,7 @@ void TfVerbes::ConnectHandlers() {
   connect(btOe, &QPushButton::clicked, this, Guarded(&TfVerbes::btOeClick));
   connect(btUe, &QPushButton::clicked, this, Guarded(&TfVerbes::btUeClick));
   connect(mExerciseNew, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseNewClick));
+  connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
   connect(mExerciseExit, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseExitClick));
   connect(mSettingsQuestions, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsQuestionsClick));
   // The other settings are checkable actions that tick and untick themselves.
@@ -162,6 +165,16 @@ void TfVerbes::CheckAnswer() {
 }
 
 void TfVerbes::mExerciseNewClick() { ResetExercise(QuestionSetting); }
+
+// The memo is cleared before the question, also for an answer the lookup ignores.
+void TfVerbes::mExerciseConjClick() {
+  fConj->ClearNotes();
+  const std::string answer = dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "");
+  const VerbLookup lookup = LookUpVerb(answer, Verbs, mSettingsNoEN->isChecked());
+  if (!lookup.Runs) return;
+  fConj->ShowLookup(lookup);
+  fConj->ShowInFront();
+}
 
 void TfVerbes::mExerciseExitClick() { close(); }
 

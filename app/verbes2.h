@@ -31,6 +31,7 @@ class TfVerbes final : public QMainWindow {
  private:
   void btQuestionClick();
   void mExerciseNewClick();
+  void mExerciseConjClick();
   void mExerciseExitClick();
   void mSettingsQuestionsClick();
   void mSettingsInfHideClick();

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Retakes the screenshots of the README: the quiz window after a wrong answer, and the
-# help window. Needs `scripts/install-deps screenshots` and a built build/quirbel2.
+# Retakes the screenshots of the README: the quiz window after a wrong answer, the
+# help window, and the conjugation window after a lookup of an unlisted verb. Needs `scripts/install-deps screenshots` and a built build/quirbel2.
 #   docs/screenshots.sh            (runs itself under Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,3 +27,13 @@ click "$quiz" 240 36           # Hëllef
 help=$(xdotool search --sync --onlyvisible --name '^Quirbel2: Programm Hëllef$' | head -1)
 sleep 0.3
 import -window "$help" "$docs/help-window.png"
+click "$help" 890 519           # Zoumaachen
+
+click "$quiz" 30 11            # menu Exercice
+click "$quiz" 91 65            # Konjugatioun
+xdotool search --sync --onlyvisible --name '^Lëtzeburgesch Verben$' >/dev/null
+xdotool type --delay 20 "bemierken"
+xdotool key Return
+conj=$(xdotool search --sync --onlyvisible --name '^Lëtzebuergesch Verben$' | head -1)
+sleep 0.3
+import -window "$conj" "$docs/conjugation-window.png"

@@ -80,4 +80,21 @@ TEST(CheckLexicon, DuplicatesAndByteOrderMark) {
   EXPECT_EQ(bom.problems[0].text, "byte-order mark at the start of the file");
 }
 
+TEST(CheckLexicon, LaterEntryFoundByTheSameTypedText) {
+  const std::string unStraichen = "un-sträichen        --  HS M  anstreichen         peindre                  gestrach";
+  const LexiconCheck check = CheckLexicon(unStraichen + "\n" + kClean + "\n" +
+                                          "usträichen          --  H- T  streichen           peindre\n" +
+                                          "ha-len              --  HI N  halten              tenir\n" + unStraichen + "\n");
+  const std::vector<std::pair<std::size_t, std::string>> expected = {
+      {3, "typing 'usträichen' finds this entry, not 'un-sträichen' from line 1"},
+      {4, "typing 'halen' finds this entry, not 'halen' from line 2"},
+      // A repeated infinitive is a duplicate, and hides what stood between in its turn.
+      {5, "duplicate infinitive 'un-sträichen', first on line 1"},
+      {5, "typing 'usträichen' finds this entry, not 'usträichen' from line 3"},
+  };
+  std::vector<std::pair<std::size_t, std::string>> found;
+  for (const LexiconProblem& problem : check.problems) found.emplace_back(problem.line, problem.text);
+  EXPECT_EQ(found, expected);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/utf8.h"
 #include "lexicon/verb_list.h"
+#include "lookup/typed_forms.h"
 
 namespace {
 
@@ -89,11 +90,33 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
   }
 }
 
+struct EarlierEntry {
+  std::string infinitive;
+  std::size_t line;
+};
+
+// The lookup takes the last entry that a typed text finds, so a later entry whose
+// written form also finds an earlier one hides that one for this text.
+void CheckShadowing(const std::string& infinitive, const std::vector<EarlierEntry>& earlier,
+                    std::vector<std::string>& out) {
+  const std::vector<std::string> forms = TypedForms(infinitive);
+  for (const EarlierEntry& entry : earlier) {
+    if (entry.infinitive == infinitive) continue;  // reported as a duplicate
+    for (const std::string& form : forms)
+      if (MatchesTypedVerb(form, entry.infinitive)) {
+        out.push_back("typing '" + form + "' finds this entry, not '" + entry.infinitive + "' from line " +
+                      std::to_string(entry.line));
+        break;
+      }
+  }
+}
+
 }  // namespace
 
 LexiconCheck CheckLexicon(std::string_view bytes) {
   LexiconCheck result;
   std::map<std::string, std::size_t> firstLineOf;
+  std::vector<EarlierEntry> entries;
   for (const LexiconLine& line : SplitLexiconLines(bytes)) {
     std::vector<std::string> found;
     if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -107,6 +130,8 @@ LexiconCheck CheckLexicon(std::string_view bytes) {
       if (!isNew && !verb.Infinitive.empty())
         found.push_back("duplicate infinitive '" + verb.Infinitive + "', first on line " +
                         std::to_string(earlier->second));
+      CheckShadowing(verb.Infinitive, entries, found);
+      entries.push_back({verb.Infinitive, line.number});
     }
     for (std::string& text : found) result.problems.push_back({line.number, std::move(text)});
   }

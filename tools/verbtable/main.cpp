@@ -1,4 +1,4 @@
-// verbtable: the lexicon maintainers' view of what the conjugator builds.
+// verbtable: the lexicon maintainers' view of what the conjugator and the lookup build.
 
 #include <iostream>
 #include <stdexcept>
@@ -7,6 +7,7 @@
 
 #include "check.h"
 #include "lexicon/verb_list.h"
+#include "lookup_blocks.h"
 #include "options.h"
 #include "table.h"
 
@@ -34,10 +35,6 @@ int main(int argc, char** argv) {
     std::cout << kVerbtableUsage << '\n';
     return 0;
   }
-  if (!options.verbs.empty()) {
-    std::cerr << "verbtable: looking up VERB arguments is not available yet\n";
-    return 2;
-  }
 
   std::string bytes;
   try {
@@ -47,6 +44,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.check) return RunCheck(options.lexicon, bytes);
+  if (!options.verbs.empty()) {
+    WriteLookupBlocks(ParseVerbList(bytes), options.verbs, options.noEnEndings, std::cout);
+    return 0;
+  }
   WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout);
   return 0;
 }

@@ -1,0 +1,190 @@
+#include "verb_lookup.h"
+
+#include <string_view>
+
+#include "engine/conjugate.h"
+#include "engine/letters.h"
+#include "engine/word_tables.h"
+#include "typed_forms.h"
+#include "unlisted_verb.h"
+
+namespace {
+
+constexpr std::string_view kSech = "sech ";
+constexpr int kNotFound = -1;
+
+// Every entry is visited: the last match wins.
+template <typename Matches>
+int FindLast(const TVerbs0& verbs, Matches matches) {
+  int found = kNotFound;
+  for (std::size_t i = 0; i < verbs.size(); ++i)
+    if (matches(verbs[i].Infinitive)) found = static_cast<int>(i);
+  return found;
+}
+
+bool Is(const std::string& code, char c) { return code.size() == 1 && code[0] == c; }
+
+bool HasStoredParticiple(const std::string& type) { return Is(type, 'M') || Is(type, 'I'); }
+
+// How a participle type is described: for a listed verb, and for a known base verb.
+struct ParticiplePhrases {
+  char type;
+  const char* listed;
+  const char* base;
+};
+constexpr ParticiplePhrases kPhrases[] = {
+    {'I', " huet en onregelméissege Partizip.", " Partizip = onregelméisseg."},
+    {'M', " huet e Partizip mat Metaphonèse.", " Partizip mat Metaphonèse."},
+    {'N', " huet e Partizip vun der Form: ge- Radical [+ -en].", " Partizip = ge- Radical [+ -en]."},
+    {'T', " huet e Partizip vun der Form: ge- + Radical + -t.", " Partizip = ge- + Radical + -t."},
+    {'n', " huet e Partizip vun der Form: Radical [+ -en] (ouni ge-).", " Partizip = Radical [+ -en] (ouni ge-)."},
+    {'t', " huet e Partizip vun der Form: Radical + -t (ouni ge-).", " Partizip = Radical + -t (ouni ge-)."},
+};
+
+// Any other code has no phrase.
+const ParticiplePhrases* PhrasesFor(const std::string& type) {
+  for (const ParticiplePhrases& phrases : kPhrases)
+    if (Is(type, phrases.type)) return &phrases;
+  return nullptr;
+}
+
+const char* ListedPhrase(const std::string& type) {
+  const ParticiplePhrases* phrases = PhrasesFor(type);
+  return phrases ? phrases->listed : "";
+}
+
+const char* BasePhrase(const std::string& type) {
+  const ParticiplePhrases* phrases = PhrasesFor(type);
+  return phrases ? phrases->base : "";
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+void LookUpListed(const TVerb0& entry, const std::string& typed, bool pronominal, VerbLookup& out) {
+  out.WorkingEntry = entry;
+  if (pronominal && !Is(entry.ReflexiveCase, '-')) out.WorkingEntry.Kind = "P";
+  out.Notes.push_back(Quoted(CapitalizeFirst(typed)) + ListedPhrase(entry.ParticipleType));
+}
+
+// The note on a prefixed verb whose base is listed; an inseparable prefix loses the
+// "ge" of the base participle, except where the verb itself begins with "ge".
+std::string KnownBaseNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
+  std::string note = "De Programm geet dervun aus dass " + Quoted(analysis.Prefix) + " ee";
+  if (Is(analysis.PrefixKind, 'I')) {
+    note += " net separable Prefix ass an d'Verb ähnlech wéi " + Quoted(analysis.BaseVerb);
+    std::string& type = verb.ParticipleType;
+    if (Is(type, 'T') || Is(type, 'N')) {
+      note += " (awer ouni ge-)";
+      type[0] = static_cast<char>(type[0] - 'A' + 'a');
+    } else if (HasStoredParticiple(type) && verb.Participle.compare(0, 2, "ge") == 0 &&
+               verb.Infinitive.compare(0, 2, "ge") != 0) {
+      note += " (awer ouni ge-)";
+      verb.Participle.erase(0, 2);
+    }
+    note += " konjugéiert gëtt, also:";
+  } else {
+    note += " separable Prefix ass an d'Verb 't selwecht wéi " + Quoted(analysis.BaseVerb) +
+            " konjugéiert gëtt, also:";
+  }
+  return note + BasePhrase(verb.ParticipleType) + "\r";
+}
+
+std::string SecondNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
+  if (IsFrenchVerb(analysis.BaseVerb)) {
+    verb.ParticipleType = "t";
+    if (verb.Auxiliary == "?") verb.Auxiliary = "H";
+    return "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. "
+           "De Programm geet duefir dervun aus dass de Partizip d'Form \"Radical + -t\" huet.";
+  }
+  if (verb.ParticipleType == "?") {
+    std::string note =
+        "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
+        "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
+        "Orthographiesregele, konjugéiert:";
+    verb.Auxiliary = "H";
+    if (Is(analysis.PrefixKind, 'I')) {
+      verb.ParticipleType = "t";
+      return note + " Partizip = Radical + -t (ouni ge-, well " + Quoted(analysis.Prefix) +
+             " ee net separable Prefix zë si schéngt).";
+    }
+    verb.ParticipleType = "T";
+    return note + " Partizip = ge- + Radical + -t.";
+  }
+  return KnownBaseNote(verb, analysis);
+}
+
+void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronominal, VerbLookup& out) {
+  out.Notes.push_back(Quoted(CapitalizeFirst(typed)) +
+                      " ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
+                      "ass ouni Garantie a kann een oder méi Fehler opweisen!\r");
+
+  TVerb0& verb = out.WorkingEntry;
+  verb = TVerb0{typed, pronominal ? "P" : "?", "?", "?", "?", "?", "", "", ""};
+  const UnlistedVerbAnalysis analysis = AnalyzeUnlistedVerb(typed);
+  verb.PrefixType = analysis.PrefixKind;
+  const bool prefixed = Is(analysis.PrefixKind, 'S') || Is(analysis.PrefixKind, 'I');
+  if (prefixed) {
+    verb.Infinitive = analysis.Prefix + "-" + analysis.BaseVerb;
+    // Exact: an entry written with a prefix is never taken as a base.
+    const int base = FindLast(verbs, [&](const std::string& infinitive) { return infinitive == analysis.BaseVerb; });
+    if (base != kNotFound) {
+      const TVerb0& entry = verbs[static_cast<std::size_t>(base)];
+      verb.ParticipleType = entry.ParticipleType;
+      verb.Auxiliary = entry.Auxiliary;
+      if (HasStoredParticiple(entry.ParticipleType)) verb.Participle = entry.Participle;
+    }
+  }
+  out.Notes.push_back(SecondNote(verb, analysis));
+
+  if (Is(verb.Kind, 'P'))
+    out.Notes.push_back(
+        "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam Dativ "
+        "konjugéiert misst ginn!");
+  else
+    out.Notes.push_back("Net auszëschléissen datt d'Verb mat " +
+                        Quoted(Is(verb.Auxiliary, 'H') ? "sinn" : "hunn") + " konjugéiert misst ginn!\r");
+
+  if (Is(analysis.PrefixKind, 'I')) verb.Participle.insert(0, analysis.Prefix);
+}
+
+void FillGrids(VerbLookup& out, bool noEnEndings) {
+  const TVerb0& verb = out.WorkingEntry;
+  const bool impersonal = IsImpersonal(verb);
+  const std::string perfekt(Tenses[2]), plusquamperfekt(Tenses[3]);
+  for (int number = 1; number <= Numbers.Count; ++number) {
+    const std::string numberName(Numbers[number]);
+    for (int person = 1; person <= Persons::Count; ++person) {
+      std::string& pc = out.Perfekt.Cell(number, person);
+      std::string& pqp = out.Plusquamperfekt.Cell(number, person);
+      if (!impersonal) {
+        pc = Conjugate(verb, perfekt, numberName, person, "m", noEnEndings);
+        pqp = Conjugate(verb, plusquamperfekt, numberName, person, "m", noEnEndings);
+      } else if (number == 1 && person == 3) {
+        pc = Conjugate(verb, perfekt, numberName, person, "n", noEnEndings);
+        pqp = Conjugate(verb, plusquamperfekt, numberName, person, "n", noEnEndings);
+      } else {
+        pc = pqp = "------";
+      }
+    }
+  }
+}
+
+}  // namespace
+
+VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEnEndings) {
+  VerbLookup out;
+  if (answer.size() < 4) return out;
+  out.Runs = true;
+
+  const bool pronominal = answer.compare(0, kSech.size(), kSech) == 0;
+  const std::string typed = pronominal ? answer.substr(kSech.size()) : answer;
+  const int listed = FindLast(verbs, [&](const std::string& infinitive) { return MatchesTypedVerb(typed, infinitive); });
+  if (listed != kNotFound) LookUpListed(verbs[static_cast<std::size_t>(listed)], typed, pronominal, out);
+  else LookUpUnlisted(verbs, typed, pronominal, out);
+
+  TVerb0& verb = out.WorkingEntry;
+  if (Is(verb.Kind, 'P')) verb.Auxiliary = "H";
+  out.Heading = "Konjugatioun vum Verb: " + (Is(verb.Kind, 'P') ? std::string(kSech) + typed : typed);
+  FillGrids(out, noEnEndings);
+  return out;
+}
