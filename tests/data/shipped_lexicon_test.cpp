@@ -14,6 +14,7 @@
 #include "engine/conjugate.h"
 #include "engine/letters.h"
 #include "lexicon/verb_list.h"
+#include "lookup/typed_forms.h"
 
 namespace {
 
@@ -54,21 +55,9 @@ const std::vector<Source>& Sources() {
   return rows;
 }
 
-// The forms the lookup compares a typed verb with: the infinitive without hyphens, and
-// without its first "n-" (usträichen for un-sträichen).
-std::set<std::string> TypedForms(const TVerb0& verb) {
-  auto strip = [](std::string s) {
-    s.erase(std::remove(s.begin(), s.end(), '-'), s.end());
-    return s;
-  };
-  std::string dropped = verb.Infinitive;
-  if (const auto at = dropped.find("n-"); at != std::string::npos) dropped.erase(at, 2);
-  return {strip(verb.Infinitive), strip(dropped)};
-}
-
 const TVerb0* FindTyped(const std::string& typed) {
   for (const TVerb0& verb : Lexicon())
-    if (TypedForms(verb).count(typed)) return &verb;
+    if (MatchesTypedVerb(typed, verb.Infinitive)) return &verb;
   return nullptr;
 }
 
