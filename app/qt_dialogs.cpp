@@ -16,5 +16,6 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
   box.setWindowTitle(QString::fromStdString(caption));
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
+  box.setCancelButtonText(QStringLiteral("Ofbriechen"));  // Qt has no Luxembourgish translation
   return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }

@@ -47,9 +47,10 @@ class QtDialogsTest : public QObject {
   }
 
   void inputBoxReturnsTheTypedText() {
-    QString caption, prompt, shownDefault;
+    QString caption, prompt, shownDefault, cancel;
     WhenShown<QInputDialog>([&](QInputDialog* box) {
       caption = box->windowTitle();
+      cancel = box->cancelButtonText();
       prompt = box->labelText();
       shownDefault = box->textValue();
       box->setTextValue("7");
@@ -59,6 +60,7 @@ class QtDialogsTest : public QObject {
     QCOMPARE(caption, QString("Lëtzeburgesch Verben"));
     QCOMPARE(prompt, QString("Zuel vun de Foen"));
     QCOMPARE(shownDefault, QString("20"));
+    QCOMPARE(cancel, QString("Ofbriechen"));
   }
 
   void cancelledInputBoxReturnsTheDefault() {
