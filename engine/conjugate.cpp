@@ -8,16 +8,13 @@
 
 namespace {
 
-// Codes hold at most one byte; a code equals c only when it is exactly that byte.
-bool Is(const std::string& code, char c) { return code.size() == 1 && code[0] == c; }
-
 std::string BuildParticiple(const TVerb0& verb, bool noEnEndings) {
   const std::string& type = verb.ParticipleType;
   std::string_view prefix;
   std::string work = verb.Infinitive;
-  const bool separable = Is(verb.PrefixType, 'S');
+  const bool separable = IsCode(verb.PrefixType, 'S');
   const std::size_t hyphen =
-      separable || Is(verb.PrefixType, 'I') ? verb.Infinitive.find('-') : std::string::npos;
+      separable || IsCode(verb.PrefixType, 'I') ? verb.Infinitive.find('-') : std::string::npos;
   if (hyphen != std::string::npos) {
     prefix = std::string_view(verb.Infinitive).substr(0, hyphen);
     const std::string_view base = std::string_view(verb.Infinitive).substr(hyphen + 1);
@@ -26,17 +23,17 @@ std::string BuildParticiple(const TVerb0& verb, bool noEnEndings) {
   }
 
   std::string participle;
-  if (Is(type, 'M') || Is(type, 'I')) {
+  if (StoresParticiple(type)) {
     participle = verb.Participle;
   } else {
     // The stem is the work infinitive without its last two characters; a single
     // character is a stem by itself.
     const std::size_t length = utf8::Length(work);
     std::string stem = length == 1 ? work : work.substr(0, utf8::TailOffset(work, 2));
-    const bool ge = Is(type, 'T') || Is(type, 'N');
+    const bool ge = IsCode(type, 'T') || IsCode(type, 'N');
     std::string_view ending;
-    if (Is(type, 'T') || Is(type, 't')) ending = "t";
-    if ((Is(type, 'N') || Is(type, 'n')) && !noEnEndings) ending = "en";
+    if (IsCode(type, 'T') || IsCode(type, 't')) ending = "t";
+    if ((IsCode(type, 'N') || IsCode(type, 'n')) && !noEnEndings) ending = "en";
 
     if (ending == "t") {
       stem = AdjustStemOrthography(stem, "t");
@@ -58,7 +55,7 @@ void AppendBefore(std::string& out, std::string_view word, std::string_view next
 
 }  // namespace
 
-bool IsImpersonal(const TVerb0& verb) { return Is(verb.Kind, 'I') || Is(verb.Kind, 'i'); }
+bool IsImpersonal(const TVerb0& verb) { return IsCode(verb.Kind, 'I') || IsCode(verb.Kind, 'i'); }
 
 std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
                       int Person, const std::string& Gender, bool noEnEndings) {
@@ -75,15 +72,15 @@ std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::s
   }
   const int tense = Tense == Tenses[2] ? 1 : 2;
   const std::string_view auxiliary =
-      Is(Verb.Auxiliary, 'H') ? HunnForms[tense][number][Person] : SinnForms[tense][number][Person];
+      IsCode(Verb.Auxiliary, 'H') ? HunnForms[tense][number][Person] : SinnForms[tense][number][Person];
 
   std::string form;
   form.reserve(pronoun.size() + auxiliary.size() + participle.size() + 8);
   AppendBefore(form, pronoun, auxiliary);
   form += ' ';
-  if (Is(Verb.Kind, 'P')) {
+  if (IsCode(Verb.Kind, 'P')) {
     std::string_view reflexive = ReflexivePronouns[number][Person];
-    if (Is(Verb.ReflexiveCase, 'D')) {  // only mech and dech have a dative of their own
+    if (IsCode(Verb.ReflexiveCase, 'D')) {  // only mech and dech have a dative of their own
       if (reflexive == "mech") reflexive = "mir";
       else if (reflexive == "dech") reflexive = "dir";
     }

@@ -18,3 +18,11 @@ struct TVerb0 {
 
 // Entries in file order, indexed from 0; duplicates stay separate.
 using TVerbs0 = std::vector<TVerb0>;
+
+// A code holds at most one byte; it equals c only when it is exactly that byte.
+inline bool IsCode(const std::string& code, char c) { return code.size() == 1 && code[0] == c; }
+
+// "M" (metaphony) and "I" (irregular) participles are stored, not built.
+inline bool StoresParticiple(const std::string& participleType) {
+  return IsCode(participleType, 'M') || IsCode(participleType, 'I');
+}

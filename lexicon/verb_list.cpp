@@ -69,7 +69,7 @@ TVerb0 ParseVerbLine(std::string_view line) {
   verb.German = TextAt(line, kGermanColumn, kGermanWidth);
   verb.French = TextAt(line, kFrenchColumn, kFrenchWidth);
   verb.Participle = "-";
-  if (verb.ParticipleType == "M" || verb.ParticipleType == "I")
+  if (StoresParticiple(verb.ParticipleType))
     verb.Participle = TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn));
   return verb;
 }

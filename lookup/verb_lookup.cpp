@@ -22,10 +22,6 @@ int FindLast(const TVerbs0& verbs, Matches matches) {
   return found;
 }
 
-bool Is(const std::string& code, char c) { return code.size() == 1 && code[0] == c; }
-
-bool HasStoredParticiple(const std::string& type) { return Is(type, 'M') || Is(type, 'I'); }
-
 // How a participle type is described: for a listed verb, and for a known base verb.
 struct ParticiplePhrases {
   char type;
@@ -44,7 +40,7 @@ constexpr ParticiplePhrases kPhrases[] = {
 // Any other code has no phrase.
 const ParticiplePhrases* PhrasesFor(const std::string& type) {
   for (const ParticiplePhrases& phrases : kPhrases)
-    if (Is(type, phrases.type)) return &phrases;
+    if (IsCode(type, phrases.type)) return &phrases;
   return nullptr;
 }
 
@@ -62,7 +58,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 void LookUpListed(const TVerb0& entry, const std::string& typed, bool pronominal, VerbLookup& out) {
   out.WorkingEntry = entry;
-  if (pronominal && !Is(entry.ReflexiveCase, '-')) out.WorkingEntry.Kind = "P";
+  if (pronominal && !IsCode(entry.ReflexiveCase, '-')) out.WorkingEntry.Kind = "P";
   out.Notes.push_back(Quoted(CapitalizeFirst(typed)) + ListedPhrase(entry.ParticipleType));
 }
 
@@ -70,13 +66,13 @@ void LookUpListed(const TVerb0& entry, const std::string& typed, bool pronominal
 // "ge" of the base participle, except where the verb itself begins with "ge".
 std::string KnownBaseNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
   std::string note = "De Programm geet dervun aus dass " + Quoted(analysis.Prefix) + " ee";
-  if (Is(analysis.PrefixKind, 'I')) {
+  if (IsCode(analysis.PrefixKind, 'I')) {
     note += " net separable Prefix ass an d'Verb ähnlech wéi " + Quoted(analysis.BaseVerb);
     std::string& type = verb.ParticipleType;
-    if (Is(type, 'T') || Is(type, 'N')) {
+    if (IsCode(type, 'T') || IsCode(type, 'N')) {
       note += " (awer ouni ge-)";
       type[0] = static_cast<char>(type[0] - 'A' + 'a');
-    } else if (HasStoredParticiple(type) && verb.Participle.compare(0, 2, "ge") == 0 &&
+    } else if (StoresParticiple(type) && verb.Participle.compare(0, 2, "ge") == 0 &&
                verb.Infinitive.compare(0, 2, "ge") != 0) {
       note += " (awer ouni ge-)";
       verb.Participle.erase(0, 2);
@@ -102,7 +98,7 @@ std::string SecondNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
         "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
         "Orthographiesregele, konjugéiert:";
     verb.Auxiliary = "H";
-    if (Is(analysis.PrefixKind, 'I')) {
+    if (IsCode(analysis.PrefixKind, 'I')) {
       verb.ParticipleType = "t";
       return note + " Partizip = Radical + -t (ouni ge-, well " + Quoted(analysis.Prefix) +
              " ee net separable Prefix zë si schéngt).";
@@ -122,7 +118,7 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
   verb = TVerb0{typed, pronominal ? "P" : "?", "?", "?", "?", "?", "", "", ""};
   const UnlistedVerbAnalysis analysis = AnalyzeUnlistedVerb(typed);
   verb.PrefixType = analysis.PrefixKind;
-  const bool prefixed = Is(analysis.PrefixKind, 'S') || Is(analysis.PrefixKind, 'I');
+  const bool prefixed = IsCode(analysis.PrefixKind, 'S') || IsCode(analysis.PrefixKind, 'I');
   if (prefixed) {
     verb.Infinitive = analysis.Prefix + "-" + analysis.BaseVerb;
     // Exact: an entry written with a prefix is never taken as a base.
@@ -131,20 +127,20 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
       const TVerb0& entry = verbs[static_cast<std::size_t>(base)];
       verb.ParticipleType = entry.ParticipleType;
       verb.Auxiliary = entry.Auxiliary;
-      if (HasStoredParticiple(entry.ParticipleType)) verb.Participle = entry.Participle;
+      if (StoresParticiple(entry.ParticipleType)) verb.Participle = entry.Participle;
     }
   }
   out.Notes.push_back(SecondNote(verb, analysis));
 
-  if (Is(verb.Kind, 'P'))
+  if (IsCode(verb.Kind, 'P'))
     out.Notes.push_back(
         "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam Dativ "
         "konjugéiert misst ginn!");
   else
     out.Notes.push_back("Net auszëschléissen datt d'Verb mat " +
-                        Quoted(Is(verb.Auxiliary, 'H') ? "sinn" : "hunn") + " konjugéiert misst ginn!\r");
+                        Quoted(IsCode(verb.Auxiliary, 'H') ? "sinn" : "hunn") + " konjugéiert misst ginn!\r");
 
-  if (Is(analysis.PrefixKind, 'I')) verb.Participle.insert(0, analysis.Prefix);
+  if (IsCode(analysis.PrefixKind, 'I')) verb.Participle.insert(0, analysis.Prefix);
 }
 
 void FillGrids(VerbLookup& out, bool noEnEndings) {
@@ -183,8 +179,8 @@ VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEn
   else LookUpUnlisted(verbs, typed, pronominal, out);
 
   TVerb0& verb = out.WorkingEntry;
-  if (Is(verb.Kind, 'P')) verb.Auxiliary = "H";
-  out.Heading = "Konjugatioun vum Verb: " + (Is(verb.Kind, 'P') ? std::string(kSech) + typed : typed);
+  if (IsCode(verb.Kind, 'P')) verb.Auxiliary = "H";
+  out.Heading = "Konjugatioun vum Verb: " + (IsCode(verb.Kind, 'P') ? std::string(kSech) + typed : typed);
   FillGrids(out, noEnEndings);
   return out;
 }

@@ -73,7 +73,7 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
     out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
   if (!prefixed && hyphen) out.push_back("hyphen in the infinitive but no prefix type S or I");
 
-  const bool stored = verb.ParticipleType == "M" || verb.ParticipleType == "I";
+  const bool stored = StoresParticiple(verb.ParticipleType);
   if (stored && verb.Participle.empty())
     out.push_back("participle type " + verb.ParticipleType + " needs a participle from column 76");
   if (!stored && !TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn)).empty())
