@@ -42,11 +42,14 @@ void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
     const std::size_t size = utf8::CharSize(line, i);
     const auto b0 = static_cast<unsigned char>(line[i]);
     const auto b1 = size == 2 ? static_cast<unsigned char>(line[i + 1]) : 0;
-    const std::string at = " in column " + std::to_string(column);
-    if (size == 1 && b0 >= 0x80) out.push_back("invalid UTF-8 byte" + at);
-    else if (b0 == '\t') out.push_back("tab character" + at);
-    else if (b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF))  // U+0300..U+036F
-      out.push_back("combining accent" + at + ": write the letter precomposed (NFC)");
+    const bool combining = size == 2 && (b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF));  // U+0300..U+036F
+    const char* problem = size == 1 && b0 >= 0x80 ? "invalid UTF-8 byte"
+                          : b0 == '\t'            ? "tab character"
+                          : combining            ? "combining accent"
+                                                 : nullptr;
+    if (problem)
+      out.push_back(std::string(problem) + " in column " + std::to_string(column) +
+                    (combining ? ": write the letter precomposed (NFC)" : ""));
     i += size;
   }
 }
@@ -96,18 +99,21 @@ struct EarlierEntry {
 };
 
 // The lookup takes the last entry that a typed text finds, so a later entry whose
-// written form also finds an earlier one hides that one for this text.
-void CheckShadowing(const std::string& infinitive, const std::vector<EarlierEntry>& earlier,
-                    std::vector<std::string>& out) {
-  const std::vector<std::string> forms = TypedForms(infinitive);
-  for (const EarlierEntry& entry : earlier) {
-    if (entry.infinitive == infinitive) continue;  // reported as a duplicate
-    for (const std::string& form : forms)
-      if (MatchesTypedVerb(form, entry.infinitive)) {
-        out.push_back("typing '" + form + "' finds this entry, not '" + entry.infinitive + "' from line " +
-                      std::to_string(entry.line));
-        break;
-      }
+// written form also finds an earlier one hides that one for this text. Each form
+// remembers the last entry it found, which keeps the check linear in the file.
+void CheckShadowing(const std::string& infinitive, std::size_t line,
+                    std::map<std::string, EarlierEntry>& lastFoundBy, std::vector<std::string>& out) {
+  std::vector<std::size_t> reported;
+  for (const std::string& form : TypedForms(infinitive)) {
+    const auto [found, isNew] = lastFoundBy.try_emplace(form, EarlierEntry{infinitive, line});
+    if (isNew) continue;
+    const EarlierEntry hidden = found->second;
+    found->second = {infinitive, line};
+    if (hidden.infinitive == infinitive) continue;  // reported as a duplicate
+    if (std::find(reported.begin(), reported.end(), hidden.line) != reported.end()) continue;
+    reported.push_back(hidden.line);
+    out.push_back("typing '" + form + "' finds this entry, not '" + hidden.infinitive + "' from line " +
+                  std::to_string(hidden.line));
   }
 }
 
@@ -116,7 +122,7 @@ void CheckShadowing(const std::string& infinitive, const std::vector<EarlierEntr
 LexiconCheck CheckLexicon(std::string_view bytes) {
   LexiconCheck result;
   std::map<std::string, std::size_t> firstLineOf;
-  std::vector<EarlierEntry> entries;
+  std::map<std::string, EarlierEntry> lastFoundBy;
   for (const LexiconLine& line : SplitLexiconLines(bytes)) {
     std::vector<std::string> found;
     if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF")
@@ -130,8 +136,7 @@ LexiconCheck CheckLexicon(std::string_view bytes) {
       if (!isNew && !verb.Infinitive.empty())
         found.push_back("duplicate infinitive '" + verb.Infinitive + "', first on line " +
                         std::to_string(earlier->second));
-      CheckShadowing(verb.Infinitive, entries, found);
-      entries.push_back({verb.Infinitive, line.number});
+      CheckShadowing(verb.Infinitive, line.number, lastFoundBy, found);
     }
     for (std::string& text : found) result.problems.push_back({line.number, std::move(text)});
   }
