@@ -55,17 +55,9 @@ std::string CopyFrom(std::string_view s, long long pos) { return Copy(s, pos, -1
 
 std::string CharAt(std::string_view s, long long pos) { return Copy(s, pos, 1); }
 
-std::string LastChar(std::string_view s) { return std::string(s.substr(TailOffset(s, 1))); }
-
 std::size_t TailOffset(std::string_view s, std::size_t n) {
   const std::size_t len = Length(s);
   return len <= n ? 0 : OffsetOf(s, static_cast<long long>(len - n) + 1);
-}
-
-std::string DropLast(std::string_view s, std::size_t n) { return std::string(s.substr(0, TailOffset(s, n))); }
-
-std::string DropFirst(std::string_view s, std::size_t n) {
-  return std::string(s.substr(OffsetOf(s, static_cast<long long>(n) + 1)));
 }
 
 }  // namespace utf8

@@ -28,16 +28,7 @@ std::string CopyFrom(std::string_view s, long long pos);
 // The character at position pos, or the empty text when there is none.
 std::string CharAt(std::string_view s, long long pos);
 
-// The last character of s (empty for an empty text).
-std::string LastChar(std::string_view s);
-
 // Byte offset at which the last n characters of s begin (0 when s has n or fewer).
 std::size_t TailOffset(std::string_view s, std::size_t n);
-
-// s without its last n characters (empty when s has n characters or fewer).
-std::string DropLast(std::string_view s, std::size_t n);
-
-// s without its first n characters.
-std::string DropFirst(std::string_view s, std::size_t n);
 
 }  // namespace utf8

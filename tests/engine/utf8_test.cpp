@@ -51,16 +51,14 @@ TEST(Utf8Copy, FollowsPositionAndCountRules) {
     EXPECT_EQ(utf8::Copy(c.text, c.pos, c.count), c.expected) << c.text << " " << c.pos << " " << c.count;
 }
 
-TEST(Utf8Ends, LastCharDropLastDropFirst) {
-  EXPECT_EQ(utf8::LastChar("seeën"), "n");
-  EXPECT_EQ(utf8::LastChar("ää"), "ä");
-  EXPECT_EQ(utf8::LastChar(""), "");
-  EXPECT_EQ(utf8::LastChar("a\xC3"), "\xC3");
-  EXPECT_EQ(utf8::DropLast("sträichen", 2), "sträich");
-  EXPECT_EQ(utf8::DropLast("ä", 1), "");
-  EXPECT_EQ(utf8::DropLast("ab", 5), "");
-  EXPECT_EQ(utf8::DropFirst("ënner", 1), "nner");
-  EXPECT_EQ(utf8::DropFirst("ab", 5), "");
+TEST(Utf8Ends, TailOffsetCountsCharactersFromTheEnd) {
+  EXPECT_EQ(utf8::TailOffset("seeën", 1), 5u);     // n
+  EXPECT_EQ(utf8::TailOffset("ää", 1), 2u);        // the last ä
+  EXPECT_EQ(utf8::TailOffset("", 1), 0u);
+  EXPECT_EQ(utf8::TailOffset("a\xC3", 1), 1u);     // a stray lead byte is a character
+  EXPECT_EQ(utf8::TailOffset("sträichen", 2), 8u);  // before "en", after the two-byte ä
+  EXPECT_EQ(utf8::TailOffset("ä", 1), 0u);
+  EXPECT_EQ(utf8::TailOffset("ab", 5), 0u);
   EXPECT_EQ(utf8::CharAt("zeréck", 4), "é");
 }
 
