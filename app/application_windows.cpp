@@ -1,18 +1,19 @@
 #include "application_windows.h"
 
-#include "app/handler_guard.h"
-#include "app/help.h"
-#include "app/verbes2.h"
-#include "lookup/conj2.h"
+#include "ui/conj2.h"
+#include "ui/handler_guard.h"
+#include "ui/help.h"
+#include "ui/verbes2.h"
 
-ApplicationWindows::ApplicationWindows(Dialogs& dialogs, SeededRandom& random) {
+ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random) {
   quiz_ = std::make_unique<TfVerbes>(dialogs, random);
   fVerbes = quiz_.get();
-  RunGuarded(dialogs, [] { fVerbes->FormCreate(); });
+  RunGuarded(dialogs, [this] { quiz_->FormCreate(); });
   conj_ = std::make_unique<TfConj>();
   fConj = conj_.get();
   help_ = std::make_unique<TfHelp>();
   fHelp = help_.get();
+  quiz_->AttachWindows(*conj_, *help_);
 }
 
 ApplicationWindows::~ApplicationWindows() {

@@ -1,11 +1,12 @@
 #pragma once
 // The program's windows, created in their start-up order and destroyed in reverse.
-// While they exist, fVerbes, fConj and fHelp point to them.
+// Each window is handed the others it uses; while they exist, fVerbes, fConj and
+// fHelp point to them as well.
 
 #include <memory>
 
-#include "app/dialogs.h"
-#include "app/uniform_random.h"
+#include "ui/dialogs.h"
+#include "exercise/uniform_random.h"
 
 class TfVerbes;
 class TfConj;
@@ -15,7 +16,7 @@ class ApplicationWindows {
  public:
   // Creates the quiz window and runs its creation handler (a failure shows the error
   // box and start-up goes on), then the conjugation and help windows, hidden.
-  ApplicationWindows(Dialogs& dialogs, SeededRandom& random);
+  ApplicationWindows(Dialogs& dialogs, UniformRandom& random);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "sound_rules.h"
-#include "utf8.h"
+#include "text/utf8.h"
 #include "word_tables.h"
 
 namespace {

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "sound_rules.h"
-#include "utf8.h"
+#include "text/utf8.h"
 #include "word_tables.h"
 
 namespace {
@@ -36,20 +35,13 @@ bool IsConsonant(std::string_view letter) { return IsListed(Consonants, letter);
 
 bool IsNDropLetter(std::string_view letter) { return IsListed(NDropLetters, letter); }
 
-bool IsFrenchVerb(const std::string& infinitive) {
+// The first byte of "é" always begins a character, so ending with these bytes is
+// the same as ending with these six characters.
+bool EndsWithEieren(std::string_view text) {
   constexpr std::string_view kEnding = "éieren";
-  if (infinitive.size() < kEnding.size() ||
-      infinitive.compare(infinitive.size() - kEnding.size(), kEnding.size(), kEnding) != 0)
-    return false;
-  return !IsListed(NonFrenchEieren, infinitive);
+  return text.size() >= kEnding.size() && text.substr(text.size() - kEnding.size()) == kEnding;
 }
 
-std::string DisplayInfinitive(const std::string& infinitive, const std::string& kind) {
-  std::string shown = infinitive;
-  const std::size_t hyphen = infinitive.find('-');
-  if (hyphen != std::string::npos) {
-    const std::string base = infinitive.substr(hyphen + 1);
-    shown = ApplyNRule(infinitive.substr(0, hyphen), base) + base;
-  }
-  return kind == "P" ? "sech " + shown : shown;
+bool IsFrenchVerb(const std::string& infinitive) {
+  return EndsWithEieren(infinitive) && !IsListed(NonFrenchEieren, infinitive);
 }

@@ -14,9 +14,8 @@ bool IsConsonant(std::string_view letter);
 // True when letter is exactly one of the letters that drop a preceding final n.
 bool IsNDropLetter(std::string_view letter);
 
+// True when the text ends with the characters "éieren" (the French verbs among others).
+bool EndsWithEieren(std::string_view text);
+
 // True for an infinitive in -éieren that is not one of the native -éieren verbs.
 bool IsFrenchVerb(const std::string& infinitive);
-
-// The infinitive as the learner writes it: the first hyphen resolved with the
-// n-rule, and "sech " in front of a pronominal verb (kind "P").
-std::string DisplayInfinitive(const std::string& infinitive, const std::string& kind);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "letters.h"
-#include "utf8.h"
+#include "text/utf8.h"
 #include "word_tables.h"
 
 namespace {

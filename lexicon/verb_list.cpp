@@ -6,27 +6,19 @@
 #include <memory>
 #include <stdexcept>
 
-#include "engine/utf8.h"
+#include "lexicon_columns.h"
+#include "text/utf8.h"
 
 namespace {
 
-constexpr long long kInfinitiveColumn = 1, kInfinitiveWidth = 20;
-constexpr long long kKindColumn = 21;
-constexpr long long kReflexiveCaseColumn = 22;
-constexpr long long kAuxiliaryColumn = 25;
-constexpr long long kPrefixTypeColumn = 26;
-constexpr long long kParticipleTypeColumn = 28;
-constexpr long long kGermanColumn = 31, kGermanWidth = 20;
-constexpr long long kFrenchColumn = 51, kFrenchWidth = 25;
-constexpr long long kParticipleColumn = 76;
 
 // A code is the first byte of its column's character, or empty past the line's end.
 std::string CodeAt(std::string_view line, long long column) {
   return utf8::CharAt(line, column).substr(0, 1);
 }
 
-std::string TextAt(std::string_view line, long long column, long long width) {
-  return TrimTrailingBlanks(utf8::Copy(line, column, width));
+std::string TextAt(std::string_view line, TextColumns columns) {
+  return TrimTrailingBlanks(utf8::Copy(line, columns.first, columns.width));
 }
 
 [[noreturn]] void ThrowSystemError(int error) {
@@ -60,14 +52,10 @@ std::string TrimTrailingBlanks(std::string_view text) {
 
 TVerb0 ParseVerbLine(std::string_view line) {
   TVerb0 verb;
-  verb.Infinitive = TextAt(line, kInfinitiveColumn, kInfinitiveWidth);
-  verb.Kind = CodeAt(line, kKindColumn);
-  verb.ReflexiveCase = CodeAt(line, kReflexiveCaseColumn);
-  verb.Auxiliary = CodeAt(line, kAuxiliaryColumn);
-  verb.PrefixType = CodeAt(line, kPrefixTypeColumn);
-  verb.ParticipleType = CodeAt(line, kParticipleTypeColumn);
-  verb.German = TextAt(line, kGermanColumn, kGermanWidth);
-  verb.French = TextAt(line, kFrenchColumn, kFrenchWidth);
+  verb.Infinitive = TextAt(line, kInfinitiveColumns);
+  for (const CodeColumn& code : kCodeColumns) verb.*code.field = CodeAt(line, code.column);
+  verb.German = TextAt(line, kGermanColumns);
+  verb.French = TextAt(line, kFrenchColumns);
   verb.Participle = "-";
   if (StoresParticiple(verb.ParticipleType))
     verb.Participle = TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn));

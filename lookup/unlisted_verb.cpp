@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/letters.h"
-#include "engine/utf8.h"
+#include "text/utf8.h"
 #include "engine/word_tables.h"
 
 namespace {

@@ -12,6 +12,10 @@ namespace {
 
 constexpr std::string_view kSech = "sech ";
 constexpr int kNotFound = -1;
+// The codes of a provisional entry that nothing has decided yet; no code test matches it.
+constexpr char kUnknownCode = '?';
+// The cells of an impersonal verb's other persons.
+constexpr const char* kNoFormCell = "------";
 
 // Every entry is visited: the last match wins.
 template <typename Matches>
@@ -62,51 +66,71 @@ void LookUpListed(const TVerb0& entry, const std::string& typed, bool pronominal
   out.Notes.push_back(Quoted(CapitalizeFirst(typed)) + ListedPhrase(entry.ParticipleType));
 }
 
-// The note on a prefixed verb whose base is listed; an inseparable prefix loses the
-// "ge" of the base participle, except where the verb itself begins with "ge".
-std::string KnownBaseNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
+// Which rule an unlisted verb's participle follows, once its base verb was looked for.
+enum class ParticipleRule { French, Regular, KnownBase };
+
+ParticipleRule RuleFor(const TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
+  if (IsFrenchVerb(analysis.BaseVerb)) return ParticipleRule::French;
+  if (IsCode(verb.ParticipleType, kUnknownCode)) return ParticipleRule::Regular;  // no base verb found
+  return ParticipleRule::KnownBase;
+}
+
+// Sets the codes that the rule decides. Returns true where an inseparable prefix takes
+// the "ge" off the base verb's participle, except where the verb itself begins with "ge".
+bool AdoptRule(TVerb0& verb, ParticipleRule rule, const UnlistedVerbAnalysis& analysis) {
+  switch (rule) {
+    case ParticipleRule::French:
+      verb.ParticipleType = "t";
+      if (IsCode(verb.Auxiliary, kUnknownCode)) verb.Auxiliary = "H";
+      return false;
+    case ParticipleRule::Regular:
+      verb.Auxiliary = "H";
+      verb.ParticipleType = IsCode(analysis.PrefixKind, 'I') ? "t" : "T";
+      return false;
+    case ParticipleRule::KnownBase:
+      break;
+  }
+  if (!IsCode(analysis.PrefixKind, 'I')) return false;
+  std::string& type = verb.ParticipleType;
+  if (IsCode(type, 'T') || IsCode(type, 'N')) {
+    type[0] = static_cast<char>(type[0] - 'A' + 'a');
+    return true;
+  }
+  if (StoresParticiple(type) && verb.Participle.compare(0, 2, "ge") == 0 && verb.Infinitive.compare(0, 2, "ge") != 0) {
+    verb.Participle.erase(0, 2);
+    return true;
+  }
+  return false;
+}
+
+// The second note, on the entry as its rule left it.
+std::string SecondNote(const TVerb0& verb, ParticipleRule rule, const UnlistedVerbAnalysis& analysis, bool withoutGe) {
+  switch (rule) {
+    case ParticipleRule::French:
+      return "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. "
+             "De Programm geet duefir dervun aus dass de Partizip d'Form \"Radical + -t\" huet.";
+    case ParticipleRule::Regular: {
+      const std::string note =
+          "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
+          "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
+          "Orthographiesregele, konjugéiert:";
+      if (IsCode(analysis.PrefixKind, 'I'))
+        return note + " Partizip = Radical + -t (ouni ge-, well " + Quoted(analysis.Prefix) +
+               " ee net separable Prefix zë si schéngt).";
+      return note + " Partizip = ge- + Radical + -t.";
+    }
+    case ParticipleRule::KnownBase:
+      break;
+  }
   std::string note = "De Programm geet dervun aus dass " + Quoted(analysis.Prefix) + " ee";
   if (IsCode(analysis.PrefixKind, 'I')) {
     note += " net separable Prefix ass an d'Verb ähnlech wéi " + Quoted(analysis.BaseVerb);
-    std::string& type = verb.ParticipleType;
-    if (IsCode(type, 'T') || IsCode(type, 'N')) {
-      note += " (awer ouni ge-)";
-      type[0] = static_cast<char>(type[0] - 'A' + 'a');
-    } else if (StoresParticiple(type) && verb.Participle.compare(0, 2, "ge") == 0 &&
-               verb.Infinitive.compare(0, 2, "ge") != 0) {
-      note += " (awer ouni ge-)";
-      verb.Participle.erase(0, 2);
-    }
+    if (withoutGe) note += " (awer ouni ge-)";
     note += " konjugéiert gëtt, also:";
   } else {
-    note += " separable Prefix ass an d'Verb 't selwecht wéi " + Quoted(analysis.BaseVerb) +
-            " konjugéiert gëtt, also:";
+    note += " separable Prefix ass an d'Verb 't selwecht wéi " + Quoted(analysis.BaseVerb) + " konjugéiert gëtt, also:";
   }
   return note + BasePhrase(verb.ParticipleType) + "\r";
-}
-
-std::string SecondNote(TVerb0& verb, const UnlistedVerbAnalysis& analysis) {
-  if (IsFrenchVerb(analysis.BaseVerb)) {
-    verb.ParticipleType = "t";
-    if (verb.Auxiliary == "?") verb.Auxiliary = "H";
-    return "D'Endung \"éieren\" suggeréiert dass d'Verb direkt aus dem Franséischen iwwerholl ass. "
-           "De Programm geet duefir dervun aus dass de Partizip d'Form \"Radical + -t\" huet.";
-  }
-  if (verb.ParticipleType == "?") {
-    std::string note =
-        "De Programm huet keng kloer Indikatiounen iwwert d'Konjugatioun (notamment wat eng eventuell "
-        "Metaphonèse ugeet) fond an ët wéi e regelméissegt Verb, ënner Berücksichtigung vun den "
-        "Orthographiesregele, konjugéiert:";
-    verb.Auxiliary = "H";
-    if (IsCode(analysis.PrefixKind, 'I')) {
-      verb.ParticipleType = "t";
-      return note + " Partizip = Radical + -t (ouni ge-, well " + Quoted(analysis.Prefix) +
-             " ee net separable Prefix zë si schéngt).";
-    }
-    verb.ParticipleType = "T";
-    return note + " Partizip = ge- + Radical + -t.";
-  }
-  return KnownBaseNote(verb, analysis);
 }
 
 void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronominal, VerbLookup& out) {
@@ -114,8 +138,9 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
                       " ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
                       "ass ouni Garantie a kann een oder méi Fehler opweisen!\r");
 
+  const std::string unknown(1, kUnknownCode);
   TVerb0& verb = out.WorkingEntry;
-  verb = TVerb0{typed, pronominal ? "P" : "?", "?", "?", "?", "?", "", "", ""};
+  verb = TVerb0{typed, pronominal ? "P" : unknown, unknown, unknown, unknown, unknown, "", "", ""};
   const UnlistedVerbAnalysis analysis = AnalyzeUnlistedVerb(typed);
   verb.PrefixType = analysis.PrefixKind;
   const bool prefixed = IsCode(analysis.PrefixKind, 'S') || IsCode(analysis.PrefixKind, 'I');
@@ -130,7 +155,9 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
       if (StoresParticiple(entry.ParticipleType)) verb.Participle = entry.Participle;
     }
   }
-  out.Notes.push_back(SecondNote(verb, analysis));
+  const ParticipleRule rule = RuleFor(verb, analysis);
+  const bool withoutGe = AdoptRule(verb, rule, analysis);
+  out.Notes.push_back(SecondNote(verb, rule, analysis, withoutGe));
 
   if (IsCode(verb.Kind, 'P'))
     out.Notes.push_back(
@@ -159,7 +186,7 @@ void FillGrids(VerbLookup& out, bool noEnEndings) {
         pc = Conjugate(verb, perfekt, numberName, person, "n", noEnEndings);
         pqp = Conjugate(verb, plusquamperfekt, numberName, person, "n", noEnEndings);
       } else {
-        pc = pqp = "------";
+        pc = pqp = kNoFormCell;
       }
     }
   }
@@ -169,7 +196,7 @@ void FillGrids(VerbLookup& out, bool noEnEndings) {
 
 VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEnEndings) {
   VerbLookup out;
-  if (answer.size() < 4) return out;
+  if (answer.size() < kShortestLookedUpAnswer) return out;
   out.Runs = true;
 
   const bool pronominal = answer.compare(0, kSech.size(), kSech) == 0;

@@ -3,6 +3,7 @@
 // and the -en setting to everything the conjugation window shows.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,13 +18,16 @@ struct FormGrid {
 };
 
 struct VerbLookup {
-  bool Runs = false;               // false for an answer under 4 bytes: nothing is shown
+  bool Runs = false;               // false for a short answer: nothing is shown
   std::string Heading;             // caption of stTitle
   std::vector<std::string> Notes;  // appended to the memo in this order
   FormGrid Perfekt;
   FormGrid Plusquamperfekt;
   TVerb0 WorkingEntry;  // the entry the grids were conjugated from
 };
+
+// Shorter answers, counted in bytes with "sech " included, are not looked up.
+inline constexpr std::size_t kShortestLookedUpAnswer = 4;
 
 // The answer as the input box returns it, "sech " included.
 VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEnEndings);

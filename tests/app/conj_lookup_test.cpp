@@ -10,9 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "lookup/conj2.h"
-#include "tests/app/program_fixture.h"
+#include "ui/conj2.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/fixture_line.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,21 +29,13 @@ const std::string kInputBox = "input: Lëtzeburgesch Verben | Konjugatioun vu we
 
 template <typename T>
 T* InConj(const char* name) {
-  T* found = fConj->findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("no control %s", name);
-  return found;
+  return FindIn<T>(fConj, name);
 }
 
 QString Heading() { return InConj<QLabel>("stTitle")->text(); }
 QString Notes() { return InConj<QPlainTextEdit>("edVerbDetails")->toPlainText(); }
 QString Cell(const char* grid, int number, int person) {
   return InConj<QTableWidget>(grid)->item(person - 1, number - 1)->text();
-}
-
-void Choose(const char* item) {
-  QAction* action = fVerbes->findChild<QAction*>(QString::fromLatin1(item));
-  if (!action) qFatal("no menu item %s", item);
-  action->trigger();
 }
 
 void LookUp(ProgramFixture& program, std::optional<std::string> typed) {
@@ -59,7 +53,7 @@ class ConjLookupTest : public QObject {
     ProgramFixture program(kLexicon);
     QVERIFY(fConj);
     QVERIFY(!fConj->isVisible());
-    QCOMPARE(Heading(), QString("Perfekt"));
+    QCOMPARE(Heading(), u"Perfekt"_s);
   }
 
   void lookUpThroughTheMenu() {
@@ -67,19 +61,20 @@ class ConjLookupTest : public QObject {
     LookUp(program, "bemierken");
     QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>{kInputBox});
     QVERIFY(fConj->isVisible());
-    QCOMPARE(Heading(), QString("Konjugatioun vum Verb: bemierken"));
+    QCOMPARE(Heading(), u"Konjugatioun vum Verb: bemierken"_s);
     QCOMPARE(Notes(),
-             QString("\"Bemierken\" ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
+             QString::fromUtf8("\"Bemierken\" ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
                      "ass ouni Garantie a kann een oder méi Fehler opweisen!\n"
                      "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an d'Verb ähnlech wéi "
                      "\"mierken\" (awer ouni ge-) konjugéiert gëtt, also: Partizip = Radical + -t (ouni ge-).\n"
                      "Net auszëschléissen datt d'Verb mat \"sinn\" konjugéiert misst ginn!"));
-    QCOMPARE(Cell("sgConjPC", 1, 1), QString("ech hu bemierkt"));
-    QCOMPARE(Cell("sgConjPC", 2, 3), QString("si hu bemierkt"));
-    QCOMPARE(Cell("sgConjPQP", 1, 3), QString("hien hat bemierkt"));
+    QCOMPARE(Cell("sgConjPC", 1, 1), u"ech hu bemierkt"_s);
+    QCOMPARE(Cell("sgConjPC", 2, 3), u"si hu bemierkt"_s);
+    QCOMPARE(Cell("sgConjPQP", 1, 3), u"hien hat bemierkt"_s);
     // Modeless: the quiz window goes on working.
-    QTest::mouseClick(fVerbes->findChild<QPushButton*>("btQuestion"), Qt::LeftButton);
-    QCOMPARE(fVerbes->findChild<QPushButton*>("btQuestion")->text(), QString("Äntwert"));
+    program.random.Script({1, 1, 0, 0});
+    QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton);
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), u"Äntwert"_s);
   }
 
   void aSecondLookupRefillsTheOpenWindow() {
@@ -89,28 +84,28 @@ class ConjLookupTest : public QObject {
     LookUp(program, "reenen");
     QVERIFY(fConj->isVisible());
     QCOMPARE(fConj->pos(), place);
-    QCOMPARE(Heading(), QString("Konjugatioun vum Verb: reenen"));
-    QCOMPARE(Notes(), QString("\"Reenen\" huet e Partizip vun der Form: ge- + Radical + -t."));
+    QCOMPARE(Heading(), u"Konjugatioun vum Verb: reenen"_s);
+    QCOMPARE(Notes(), u"\"Reenen\" huet e Partizip vun der Form: ge- + Radical + -t."_s);
     for (const char* grid : {"sgConjPC", "sgConjPQP"})
       for (int number = 1; number <= 2; ++number)
         for (int person = 1; person <= 3; ++person)
-          if (number != 1 || person != 3) QCOMPARE(Cell(grid, number, person), QString("------"));
-    QCOMPARE(Cell("sgConjPC", 1, 3), QString("ët huet gereent"));
+          if (number != 1 || person != 3) QCOMPARE(Cell(grid, number, person), u"------"_s);
+    QCOMPARE(Cell("sgConjPC", 1, 3), u"ët huet gereent"_s);
   }
 
   void cancelOrAShortAnswerOnlyClearsTheNotes() {
     ProgramFixture program(kLexicon);
     LookUp(program, std::nullopt);  // cancelled before any lookup: nothing is shown
     QVERIFY(!fConj->isVisible());
-    QCOMPARE(Heading(), QString("Perfekt"));
+    QCOMPARE(Heading(), u"Perfekt"_s);
 
     LookUp(program, "kafen");
     for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("ass")}) {
       LookUp(program, answer);
       QVERIFY(fConj->isVisible());
       QVERIFY(Notes().isEmpty());
-      QCOMPARE(Heading(), QString("Konjugatioun vum Verb: kafen"));
-      QCOMPARE(Cell("sgConjPQP", 2, 3), QString("si hate gekaaft"));
+      QCOMPARE(Heading(), u"Konjugatioun vum Verb: kafen"_s);
+      QCOMPARE(Cell("sgConjPQP", 2, 3), u"si hate gekaaft"_s);
     }
     QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>(4, kInputBox));
   }
@@ -118,11 +113,11 @@ class ConjLookupTest : public QObject {
   void formsFollowTheNoEnMarkAtEachLookup() {
     ProgramFixture program(kLexicon);
     LookUp(program, "wäschen");
-    QCOMPARE(Cell("sgConjPC", 1, 1), QString("ech hu gewäschen"));
+    QCOMPARE(Cell("sgConjPC", 1, 1), u"ech hu gewäschen"_s);
     Choose("mSettingsNoEN");
-    QCOMPARE(Cell("sgConjPC", 1, 1), QString("ech hu gewäschen"));  // shown forms stay
+    QCOMPARE(Cell("sgConjPC", 1, 1), u"ech hu gewäschen"_s);  // shown forms stay
     LookUp(program, "wäschen");
-    QCOMPARE(Cell("sgConjPC", 1, 1), QString("ech hu gewäsch"));
+    QCOMPARE(Cell("sgConjPC", 1, 1), u"ech hu gewäsch"_s);
   }
 
   void closeHidesAndTheNextLookupShowsItAgain() {
@@ -135,18 +130,13 @@ class ConjLookupTest : public QObject {
     LookUp(program, "mierken");
     QVERIFY(fConj->isVisible());
     QCOMPARE(fConj->pos(), place);
-    QCOMPARE(Heading(), QString("Konjugatioun vum Verb: mierken"));
+    QCOMPARE(Heading(), u"Konjugatioun vum Verb: mierken"_s);
   }
 
   void closingTheQuizWindowEndsTheProgramWhileTheLookupIsOpen() {
     ProgramFixture program(kLexicon);
     LookUp(program, "kafen");
-    QTimer::singleShot(0, [] { fVerbes->close(); });
-    QTimer stillRunning;  // ends the loop as a failure if closing did not
-    stillRunning.setSingleShot(true);
-    connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
-    stillRunning.start(5000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(RunEventLoop([] { fVerbes->close(); }), 0);
   }
 };
 

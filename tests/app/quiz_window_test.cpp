@@ -12,14 +12,15 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
-#include "app/about_notifier.h"
-#include "app/help.h"
-#include "lookup/screen_scale.h"
-#include "tests/app/program_fixture.h"
+#include "ui/about_notifier.h"
+#include "ui/help.h"
+#include "ui/screen_scale.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/fixture_line.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -33,33 +34,26 @@ const std::string leieren = FixtureLine("léieren", "--  H- t", "lernen", "appre
 
 // Every form of kafen the exercise can ask, by the question's description.
 const QMap<QString, QString> kKafenForms = {
-    {"Partizip", "gekaaft"},
-    {"Perfekt (1. Pers. singulier)", "ech hu gekaaft"},
-    {"Perfekt (2. Pers. singulier)", "du hues gekaaft"},
-    {"Perfekt (3. Pers. singulier, m)", "hien huet gekaaft"},
-    {"Perfekt (3. Pers. singulier, f)", "si huet gekaaft"},
-    {"Perfekt (3. Pers. singulier, n)", "hatt huet gekaaft"},
-    {"Perfekt (1. Pers. pluriel)", "mir hu gekaaft"},
-    {"Perfekt (2. Pers. pluriel)", "dir huet gekaaft"},
-    {"Perfekt (3. Pers. pluriel)", "si hu gekaaft"},
-    {"Plusquamperfekt (1. Pers. singulier)", "ech hat gekaaft"},
-    {"Plusquamperfekt (2. Pers. singulier)", "du has gekaaft"},
-    {"Plusquamperfekt (3. Pers. singulier, m)", "hien hat gekaaft"},
-    {"Plusquamperfekt (3. Pers. singulier, f)", "si hat gekaaft"},
-    {"Plusquamperfekt (3. Pers. singulier, n)", "hatt hat gekaaft"},
-    {"Plusquamperfekt (1. Pers. pluriel)", "mir hate gekaaft"},
-    {"Plusquamperfekt (2. Pers. pluriel)", "dir hat gekaaft"},
-    {"Plusquamperfekt (3. Pers. pluriel)", "si hate gekaaft"},
+    {u"Partizip"_s, u"gekaaft"_s},
+    {u"Perfekt (1. Pers. singulier)"_s, u"ech hu gekaaft"_s},
+    {u"Perfekt (2. Pers. singulier)"_s, u"du hues gekaaft"_s},
+    {u"Perfekt (3. Pers. singulier, m)"_s, u"hien huet gekaaft"_s},
+    {u"Perfekt (3. Pers. singulier, f)"_s, u"si huet gekaaft"_s},
+    {u"Perfekt (3. Pers. singulier, n)"_s, u"hatt huet gekaaft"_s},
+    {u"Perfekt (1. Pers. pluriel)"_s, u"mir hu gekaaft"_s},
+    {u"Perfekt (2. Pers. pluriel)"_s, u"dir huet gekaaft"_s},
+    {u"Perfekt (3. Pers. pluriel)"_s, u"si hu gekaaft"_s},
+    {u"Plusquamperfekt (1. Pers. singulier)"_s, u"ech hat gekaaft"_s},
+    {u"Plusquamperfekt (2. Pers. singulier)"_s, u"du has gekaaft"_s},
+    {u"Plusquamperfekt (3. Pers. singulier, m)"_s, u"hien hat gekaaft"_s},
+    {u"Plusquamperfekt (3. Pers. singulier, f)"_s, u"si hat gekaaft"_s},
+    {u"Plusquamperfekt (3. Pers. singulier, n)"_s, u"hatt hat gekaaft"_s},
+    {u"Plusquamperfekt (1. Pers. pluriel)"_s, u"mir hate gekaaft"_s},
+    {u"Plusquamperfekt (2. Pers. pluriel)"_s, u"dir hat gekaaft"_s},
+    {u"Plusquamperfekt (3. Pers. pluriel)"_s, u"si hate gekaaft"_s},
 };
 
 const QColor kCream(255, 251, 240), kLime(0, 255, 0), kYellow(255, 255, 0), kRed(255, 0, 0);
-
-template <typename T>
-T* Find(const char* name) {
-  T* found = fVerbes->findChild<T*>(QString::fromLatin1(name));
-  if (!found) qFatal("no control %s", name);
-  return found;
-}
 
 QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
 QString Text(const char* edit) { return Edit(edit)->text(); }
@@ -68,7 +62,6 @@ QString ButtonCaption() { return Find<QPushButton>("btQuestion")->text(); }
 QColor Background(const char* edit) { return Edit(edit)->palette().color(QPalette::Base); }
 QColor TextColour(const char* edit) { return Edit(edit)->palette().color(QPalette::Text); }
 bool Ticked(const char* item) { return Find<QAction>(item)->isChecked(); }
-void Choose(const char* item) { Find<QAction>(item)->trigger(); }
 void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
 
 // Key presses for every character; QTest::keyClicks knows only ASCII keys.
@@ -88,7 +81,7 @@ void Answer(const QString& text) {
   Press("btQuestion");
 }
 
-QString RightAnswer() { return kKafenForms.value(Text("edConj"), "(not a question of kafen)"); }
+QString RightAnswer() { return kKafenForms.value(Text("edConj"), u"(not a question of kafen)"_s); }
 
 std::vector<std::string> Shown(ProgramFixture& program) { return program.dialogs.TakeShown(); }
 
@@ -106,6 +99,19 @@ void AskTenses(bool participle, bool perfekt, bool plusquamperfekt) {
 const char* const kAllEdits[] = {"edVerb", "edVerbGe",    "edVerbFr",  "edConj",  "edAnswer",
                                  "edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"};
 
+// The draws of one question: the verb's index, then the tense (0 Partizip, 1 Perfekt,
+// 2 Plusquamperfekt) and, for a compound tense of a personal verb, the number
+// (0 singulier), the person less one and, in the third person singular, the gender
+// (0 m, 1 f, 2 n).
+const std::vector<int> kPerfektFirstSingular = {0, 1, 0, 0};
+const std::vector<int> kParticiple = {0, 0};
+
+// Asks the next question with these draws.
+void Ask(ProgramFixture& program, const std::vector<int>& draws) {
+  program.random.Script(draws);
+  Press("btQuestion");
+}
+
 void SetQuestions(ProgramFixture& program, const std::string& typed) {
   program.dialogs.Answer(typed);
   Choose("mSettingsQuestions");
@@ -121,12 +127,12 @@ class QuizWindowTest : public QObject {
   void startsReadyWithTwentyQuestions() {
     ProgramFixture program({kafen});
     QVERIFY(Shown(program).empty());
-    QCOMPARE(fVerbes->windowTitle(), QString("Lëtzebuergesch Verben: Partizip"));
+    QCOMPARE(fVerbes->windowTitle(), u"Lëtzebuergesch Verben: Partizip"_s);
     QVERIFY(!(fVerbes->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(fVerbes->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(fVerbes->windowFlags() & Qt::WindowCloseButtonHint);
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
-    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
     for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
     for (const char* edit : {"edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"})
       QCOMPARE(Background(edit), kCream);
@@ -139,8 +145,11 @@ class QuizWindowTest : public QObject {
     QVERIFY(Ticked("mSettingsTensesPQP"));
     for (const char* item : {"mSettingsP100", "mSettingsNoFrench", "mSettingsInfHide", "mSettingsNoEN"})
       QVERIFY2(!Ticked(item), item);
-    Press("btQuestion");
-    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
+    // Seeded once, at creation.
+    QCOMPARE(program.random.Seeds().size(), std::size_t{1});
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Caption("laQuestion"), u"Fro 1 / 20"_s);
+    QVERIFY(program.random.AllUsed());
   }
 
   void controlsFollowTheLayout_data() {
@@ -221,40 +230,40 @@ class QuizWindowTest : public QObject {
     std::function<void(const QMenu*, const QString&)> walk = [&](const QMenu* menu, const QString& indent) {
       for (const QAction* action : menu->actions()) {
         if (action->isSeparator()) {
-          items << indent + action->objectName() + " ----";
+          items << indent + action->objectName() + u" ----"_s;
         } else if (action->menu()) {
-          items << indent + action->menu()->objectName() + " " + action->text();
-          walk(action->menu(), indent + "  ");
+          items << indent + action->menu()->objectName() + u' ' + action->text();
+          walk(action->menu(), indent + u"  "_s);
         } else {
-          const QString mark = !action->isCheckable() ? "" : action->isChecked() ? " [x]" : " [ ]";
-          items << indent + action->objectName() + " " + action->text() + mark;
+          const QString mark = !action->isCheckable() ? QString() : action->isChecked() ? u" [x]"_s : u" [ ]"_s;
+          items << indent + action->objectName() + u' ' + action->text() + mark;
         }
       }
     };
     const QMenuBar* bar = Find<QMenuBar>("mMenu");
     for (const QAction* top : bar->actions()) {
-      items << top->menu()->objectName() + " " + top->text();
-      walk(top->menu(), "  ");
+      items << top->menu()->objectName() + u' ' + top->text();
+      walk(top->menu(), u"  "_s);
     }
     const QStringList expected = {
-        "mExercise Exercice",
-        "  mExerciseNew Neien Exercice",
-        "  mExerciseConj Konjugatioun",
-        "  mExerciseExit Verloossen",
-        "mSettings Astellungen",
-        "  mSettingsQuestions Zuel vun de Froen ...",
-        "  mSettingsTenses Zäitenauswiel",
-        "    mSettingsTensesPP Partizip [ ]",
-        "    mSettingsTensesPC Perfekt [x]",
-        "    mSettingsTensesPQP Plusquamperfekt [x]",
-        "  mSettingsP100 Punkten op 100 [ ]",
-        "  mSettingsNoFrench Keng Verben op -éieren [ ]",
-        "  mSettingsInfHide Infinitiv verstoppen [ ]",
-        "  MenuItem1 ----",
-        "  mSettingsNoEN -en Endunge wegloossen [ ]",
-        "mHelp Hëllef",
-        "  mHelpHelp Hëllef",
-        "  mHelpAbout Iwwer",
+        u"mExercise Exercice"_s,
+        u"  mExerciseNew Neien Exercice"_s,
+        u"  mExerciseConj Konjugatioun"_s,
+        u"  mExerciseExit Verloossen"_s,
+        u"mSettings Astellungen"_s,
+        u"  mSettingsQuestions Zuel vun de Froen ..."_s,
+        u"  mSettingsTenses Zäitenauswiel"_s,
+        u"    mSettingsTensesPP Partizip [ ]"_s,
+        u"    mSettingsTensesPC Perfekt [x]"_s,
+        u"    mSettingsTensesPQP Plusquamperfekt [x]"_s,
+        u"  mSettingsP100 Punkten op 100 [ ]"_s,
+        u"  mSettingsNoFrench Keng Verben op -éieren [ ]"_s,
+        u"  mSettingsInfHide Infinitiv verstoppen [ ]"_s,
+        u"  MenuItem1 ----"_s,
+        u"  mSettingsNoEN -en Endunge wegloossen [ ]"_s,
+        u"mHelp Hëllef"_s,
+        u"  mHelpHelp Hëllef"_s,
+        u"  mHelpAbout Iwwer"_s,
     };
     QCOMPARE(items, expected);
   }
@@ -278,32 +287,39 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + "20"});
 
     struct Step {
+      std::vector<int> draws;
+      QString conj;
       QString answer;  // "right": the expected form
       QString eval, questions, correct, wrong, mark;
       QColor colour;
     };
     const Step steps[] = {
-        {"right", "Richteg!", "1", "1", "0", "60", kLime},
-        {"trailing blank", "Falsch! Richteg = ", "2", "1", "1", "30", kYellow},
-        {"", "Falsch! Richteg = ", "3", "1", "2", "20", kRed},
-        {"right", "Richteg!", "4", "2", "2", "30", kYellow},
-        {"right", "Richteg!", "5", "3", "2", "36", kLime},
+        {kPerfektFirstSingular, u"Perfekt (1. Pers. singulier)"_s, u"right"_s, u"Richteg!"_s, u"1"_s, u"1"_s,
+         u"0"_s, u"60"_s, kLime},
+        {{0, 2, 1, 1}, u"Plusquamperfekt (2. Pers. pluriel)"_s, u"trailing blank"_s, u"Falsch! Richteg = "_s, u"2"_s,
+         u"1"_s, u"1"_s, u"30"_s, kYellow},
+        {{0, 1, 0, 2, 1}, u"Perfekt (3. Pers. singulier, f)"_s, u""_s, u"Falsch! Richteg = "_s, u"3"_s, u"1"_s,
+         u"2"_s, u"20"_s, kRed},
+        {{0, 2, 1, 2}, u"Plusquamperfekt (3. Pers. pluriel)"_s, u"right"_s, u"Richteg!"_s, u"4"_s, u"2"_s, u"2"_s,
+         u"30"_s, kYellow},
+        {{0, 1, 0, 2, 2}, u"Perfekt (3. Pers. singulier, n)"_s, u"right"_s, u"Richteg!"_s, u"5"_s, u"3"_s, u"2"_s,
+         u"36"_s, kLime},
     };
     int number = 0;
     for (const Step& step : steps) {
-      Press("btQuestion");
+      Ask(program, step.draws);
       ++number;
-      QCOMPARE(Caption("laQuestion"), QString("Fro %1 / 5").arg(number));
-      QCOMPARE(ButtonCaption(), QString("Äntwert"));
-      QCOMPARE(Text("edVerb"), QString("kafen"));
-      QCOMPARE(Text("edVerbGe"), QString("kaufen"));
-      QCOMPARE(Text("edVerbFr"), QString("acheter"));
-      QVERIFY2(kKafenForms.contains(Text("edConj")), qPrintable(Text("edConj")));
+      QCOMPARE(Caption("laQuestion"), u"Fro %1 / 5"_s.arg(number));
+      QCOMPARE(ButtonCaption(), u"Äntwert"_s);
+      QCOMPARE(Text("edVerb"), u"kafen"_s);
+      QCOMPARE(Text("edVerbGe"), u"kaufen"_s);
+      QCOMPARE(Text("edVerbFr"), u"acheter"_s);
+      QCOMPARE(Text("edConj"), step.conj);
       QVERIFY(Text("edEval").isEmpty());
       QCOMPARE(QApplication::focusWidget(), Edit("edAnswer"));
       const QString expected = RightAnswer();
-      Answer(step.answer == "right" ? expected : step.answer == "" ? "" : expected + " ");
-      const bool right = step.eval == "Richteg!";
+      Answer(step.answer == u"right"_s ? expected : step.answer.isEmpty() ? QString() : expected + u' ');
+      const bool right = step.eval == u"Richteg!"_s;
       QCOMPARE(Text("edEval"), right ? step.eval : step.eval + expected);
       QCOMPARE(TextColour("edEval"), right ? QApplication::palette(Edit("edEval")).color(QPalette::Text) : kRed);
       QCOMPARE(Text("edQuestions"), step.questions);
@@ -311,7 +327,7 @@ class QuizWindowTest : public QObject {
       QCOMPARE(Text("edFalse"), step.wrong);
       QCOMPARE(Text("edSuccess"), step.mark);
       QCOMPARE(Background("edSuccess"), step.colour);
-      QCOMPARE(ButtonCaption(), QString("Fro"));
+      QCOMPARE(ButtonCaption(), u"Fro"_s);
       QCOMPARE(Shown(program), number == 5 ? std::vector<std::string>{kEndMessage} : std::vector<std::string>{});
     }
 
@@ -319,10 +335,11 @@ class QuizWindowTest : public QObject {
     Press("btQuestion");
     Press("btQuestion");
     QVERIFY(Shown(program).empty());
-    QCOMPARE(Caption("laQuestion"), QString("Fro 5 / 5"));
-    QCOMPARE(Text("edQuestions"), QString("5"));
+    QVERIFY(program.random.AllUsed());  // nothing was drawn after the end
+    QCOMPARE(Caption("laQuestion"), u"Fro 5 / 5"_s);
+    QCOMPARE(Text("edQuestions"), u"5"_s);
     QCOMPARE(Text("edConj"), lastQuestion);
-    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
     // Unticked tenses show nothing once the exercise is over.
     AskTenses(false, false, false);
     Press("btQuestion");
@@ -347,7 +364,7 @@ class QuizWindowTest : public QObject {
     QTest::newRow("60 of 100 is lime") << "RRRWW" << true << "60" << kLime;
     QTest::newRow("59 of 100 is yellow") << "RRRRRRRRRRWWWWWWW" << true << "59" << kYellow;
     QTest::newRow("50 of 100 is yellow") << "RW" << true << "50" << kYellow;
-    QTest::newRow("49 of 100 is red") << QString(24, 'R') + QString(25, 'W') << true << "49" << kRed;
+    QTest::newRow("49 of 100 is red") << QString(24, u'R') + QString(25, u'W') << true << "49" << kRed;
   }
 
   void marksAndColours() {
@@ -359,8 +376,8 @@ class QuizWindowTest : public QObject {
     SetQuestions(program, "60");
     if (outOf100) Choose("mSettingsP100");
     for (const QChar answer : answers) {
-      Press("btQuestion");
-      Answer(answer == 'R' ? RightAnswer() : QString("falsch"));
+      Ask(program, kPerfektFirstSingular);
+      Answer(answer == u'R' ? RightAnswer() : u"falsch"_s);
     }
     QCOMPARE(Text("edSuccess"), mark);
     QCOMPARE(Background("edSuccess"), colour);
@@ -368,36 +385,36 @@ class QuizWindowTest : public QObject {
 
   void scaleChangeMarksTheNextAnswer() {
     ProgramFixture program({kafen});
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     Answer(RightAnswer());
-    Press("btQuestion");
-    Answer("falsch");
-    QCOMPARE(Text("edSuccess"), QString("30"));
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"falsch"_s);
+    QCOMPARE(Text("edSuccess"), u"30"_s);
     Choose("mSettingsP100");
-    QCOMPARE(Text("edSuccess"), QString("30"));
-    Press("btQuestion");
+    QCOMPARE(Text("edSuccess"), u"30"_s);
+    Ask(program, kPerfektFirstSingular);
     Answer(RightAnswer());
-    QCOMPARE(Text("edSuccess"), QString("67"));
+    QCOMPARE(Text("edSuccess"), u"67"_s);
   }
 
   void newExerciseDropsThePendingQuestion() {
     ProgramFixture program({kafen});
-    Press("btQuestion");
-    Answer("falsch");
-    Press("btQuestion");
-    Type(Edit("edAnswer"), "ech");
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"falsch"_s);
+    Ask(program, kPerfektFirstSingular);
+    Type(Edit("edAnswer"), u"ech"_s);
     Choose("mExerciseNew");
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
-    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
     for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
     QCOMPARE(Background("edSuccess"), kCream);
-    Press("btQuestion");
-    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Caption("laQuestion"), u"Fro 1 / 20"_s);
     Answer(RightAnswer());
-    QCOMPARE(Text("edQuestions"), QString("1"));
-    QCOMPARE(Text("edCorrect"), QString("1"));
-    QCOMPARE(Text("edFalse"), QString("0"));
-    QCOMPARE(Text("edSuccess"), QString("60"));
+    QCOMPARE(Text("edQuestions"), u"1"_s);
+    QCOMPARE(Text("edCorrect"), u"1"_s);
+    QCOMPARE(Text("edFalse"), u"0"_s);
+    QCOMPARE(Text("edSuccess"), u"60"_s);
   }
 
   void numberOfQuestions_data() {
@@ -438,20 +455,20 @@ class QuizWindowTest : public QObject {
     QFETCH(QString, error);
     QFETCH(QString, length);
     ProgramFixture program({kafen});
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     Answer(RightAnswer());
-    program.dialogs.Answer(typed == "<cancel>" ? std::nullopt : std::optional(typed.toStdString()));
+    program.dialogs.Answer(typed == u"<cancel>"_s ? std::nullopt : std::optional(typed.toStdString()));
     Choose("mSettingsQuestions");
     std::vector<std::string> expected = {kInputBox + "20"};
     if (!error.isEmpty()) expected.push_back(error.toStdString());
     QCOMPARE(Shown(program), expected);
 
     // The running exercise keeps its length; the next one takes the new number.
-    Press("btQuestion");
-    QCOMPARE(Caption("laQuestion"), QString("Fro 2 / 20"));
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Caption("laQuestion"), u"Fro 2 / 20"_s);
     Choose("mExerciseNew");
-    Press("btQuestion");
-    QCOMPARE(Caption("laQuestion"), "Fro 1 / " + length);
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Caption("laQuestion"), u"Fro 1 / "_s + length);
     program.dialogs.Answer(std::nullopt);
     Choose("mSettingsQuestions");
     QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + length.toStdString()});
@@ -459,117 +476,121 @@ class QuizWindowTest : public QObject {
 
   void noTenseTicked() {
     ProgramFixture program({kafen});
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     Answer(RightAnswer());
     AskTenses(false, false, false);
     Press("btQuestion");
     QCOMPARE(Shown(program), std::vector<std::string>{kNoTense});
-    QCOMPARE(Caption("laQuestion"), QString("Fro 1 / 20"));
-    QCOMPARE(ButtonCaption(), QString("Fro"));
-    QCOMPARE(Text("edEval"), QString("Richteg!"));
+    QVERIFY(program.random.AllUsed());
+    QCOMPARE(Caption("laQuestion"), u"Fro 1 / 20"_s);
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    // The tense is drawn again until it is one of those ticked.
     Choose("mSettingsTensesPP");
-    Press("btQuestion");
+    Ask(program, {0, 1, 2, 0});
     QVERIFY(Shown(program).empty());
-    QCOMPARE(Caption("laQuestion"), QString("Fro 2 / 20"));
+    QCOMPARE(Caption("laQuestion"), u"Fro 2 / 20"_s);
+    QCOMPARE(Text("edConj"), u"Partizip"_s);
+    QVERIFY(program.random.AllUsed());
   }
 
   void participleOnly() {
     ProgramFixture program({kafen});
     AskTenses(true, false, false);
     for (int i = 0; i < 5; ++i) {
-      Press("btQuestion");
-      QCOMPARE(Text("edConj"), QString("Partizip"));
-      Answer("gekaaft");
-      QCOMPARE(Text("edEval"), QString("Richteg!"));
+      Ask(program, kParticiple);
+      QCOMPARE(Text("edConj"), u"Partizip"_s);
+      Answer(u"gekaaft"_s);
+      QCOMPARE(Text("edEval"), u"Richteg!"_s);
     }
   }
 
   void impersonalVerbsAskTheThirdPersonNeuter() {
     ProgramFixture program({reenen, schneien});
-    const QMap<QString, QString> forms = {
-        {"reenen Perfekt (3. Pers. singulier, n)", "ët huet gereent"},
-        {"reenen Plusquamperfekt (3. Pers. singulier, n)", "ët hat gereent"},
-        {"schneien Perfekt (3. Pers. singulier, n)", "ët huet geschneit"},
-        {"schneien Plusquamperfekt (3. Pers. singulier, n)", "ët hat geschneit"},
+    Choose("mSettingsTensesPP");
+    struct Case {
+      std::vector<int> draws;  // verb and tense only: no number, person or gender is drawn
+      QString verb, conj, form;
     };
-    QSet<QString> asked;
-    for (int i = 0; i < 20; ++i) {
-      Press("btQuestion");
-      const QString question = Text("edVerb") + " " + Text("edConj");
-      QVERIFY2(forms.contains(question), qPrintable(question));
-      asked << question;
-      Answer(forms[question]);
-      QCOMPARE(Text("edEval"), QString("Richteg!"));
+    const Case cases[] = {
+        {{0, 1}, u"reenen"_s, u"Perfekt (3. Pers. singulier, n)"_s, u"ët huet gereent"_s},
+        {{0, 2}, u"reenen"_s, u"Plusquamperfekt (3. Pers. singulier, n)"_s, u"ët hat gereent"_s},
+        {{1, 1}, u"schneien"_s, u"Perfekt (3. Pers. singulier, n)"_s, u"ët huet geschneit"_s},
+        {{1, 2}, u"schneien"_s, u"Plusquamperfekt (3. Pers. singulier, n)"_s, u"ët hat geschneit"_s},
+        {{0, 0}, u"reenen"_s, u"Partizip"_s, u"gereent"_s},
+    };
+    for (const Case& c : cases) {
+      Ask(program, c.draws);
+      QVERIFY(program.random.AllUsed());
+      QCOMPARE(Text("edVerb"), c.verb);
+      QCOMPARE(Text("edConj"), c.conj);
+      Answer(c.form);
+      QCOMPARE(Text("edEval"), u"Richteg!"_s);
     }
-    QCOMPARE(asked.size(), 4);
   }
 
   void hiddenInfinitive() {
     ProgramFixture program({kafen});
     Choose("mSettingsInfHide");
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     QVERIFY(Text("edVerb").isEmpty());
-    QCOMPARE(Text("edVerbGe"), QString("kaufen"));
-    QCOMPARE(Text("edVerbFr"), QString("acheter"));
+    QCOMPARE(Text("edVerbGe"), u"kaufen"_s);
+    QCOMPARE(Text("edVerbFr"), u"acheter"_s);
     Answer(RightAnswer());
 
     // Unticking shows the infinitive again only from the next question.
     Choose("mSettingsInfHide");
     QVERIFY(Text("edVerb").isEmpty());
-    Press("btQuestion");
-    QCOMPARE(Text("edVerb"), QString("kafen"));
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Text("edVerb"), u"kafen"_s);
     // Ticking empties it at once, with the question pending.
     Choose("mSettingsInfHide");
     QVERIFY(Text("edVerb").isEmpty());
-    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+    QCOMPARE(ButtonCaption(), u"Äntwert"_s);
   }
 
   void noFrenchVerbsSkipsEveryEieren() {
     ProgramFixture program({studeieren, heieren, leieren, kafen});
     Choose("mSettingsNoFrench");
-    SetQuestions(program, "40");
-    for (int i = 0; i < 40; ++i) {
-      Press("btQuestion");
-      QCOMPARE(Text("edVerb"), QString("kafen"));
-      Answer(RightAnswer());
-    }
-    // Allowed again, they come up.
+    // The verb is drawn again while it ends in -éieren, héieren included.
+    Ask(program, {0, 1, 2, 3, 1, 0, 0});
+    QVERIFY(program.random.AllUsed());
+    QCOMPARE(Text("edVerb"), u"kafen"_s);
+    Answer(RightAnswer());
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    // Allowed again, they are asked.
     Choose("mSettingsNoFrench");
-    Choose("mExerciseNew");
-    QSet<QString> asked;
-    for (int i = 0; i < 20; ++i) {
-      Press("btQuestion");
-      asked << Text("edVerb");
-      Answer("");
-    }
-    QVERIFY(asked.contains("héieren"));
+    Ask(program, {1, 1, 0, 0});
+    QVERIFY(program.random.AllUsed());
+    QCOMPARE(Text("edVerb"), u"héieren"_s);
+    Answer(u"ech hunn héieren"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
   }
 
   void noEnEndingsApplyFromTheNextQuestion() {
     ProgramFixture program({halen});
     AskTenses(true, false, false);
-    Press("btQuestion");
+    Ask(program, kParticiple);
     Choose("mSettingsNoEN");
-    Answer("gehalen");
-    QCOMPARE(Text("edEval"), QString("Richteg!"));
-    Press("btQuestion");
-    Answer("gehalen");
-    QCOMPARE(Text("edEval"), QString("Falsch! Richteg = gehal"));
+    Answer(u"gehalen"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    Ask(program, kParticiple);
+    Answer(u"gehalen"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = gehal"_s);
   }
 
   void longTextsAreShownWhole() {
     ProgramFixture program({kafen});
     AskTenses(false, false, true);
     QLineEdit* conj = Edit("edConj");
-    while (!Text("edConj").startsWith("Plusquamperfekt (3. Pers. singulier")) {
-      Press("btQuestion");
-      Answer("");
-    }
+    Ask(program, {0, 2, 0, 2, 0});
+    QCOMPARE(Text("edConj"), u"Plusquamperfekt (3. Pers. singulier, m)"_s);
     QVERIFY(QFontMetrics(conj->font()).horizontalAdvance(conj->text()) < conj->width());
     QVERIFY(conj->font().bold());
+    Answer(u""_s);
     AskTenses(true, false, false);
-    Press("btQuestion");
-    QCOMPARE(Text("edConj"), QString("Partizip"));
+    Ask(program, kParticiple);
+    QCOMPARE(Text("edConj"), u"Partizip"_s);
     QCOMPARE(conj->font().pixelSize(), Scaled(17));
     const QPushButton* button = Find<QPushButton>("btQuestion");
     QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
@@ -580,19 +601,19 @@ class QuizWindowTest : public QObject {
     Choose("mSettingsNoFrench");
     Press("btQuestion");
     QCOMPARE(Shown(program), std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
-    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
   }
 
   void startWithoutLexicon() {
     ProgramFixture program(NoLexiconFile{});
     QCOMPARE(Shown(program), std::vector<std::string>{"Quirbel2 | File not found | error"});
     QVERIFY(fVerbes->isVisible());
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
     Press("btQuestion");
     QVERIFY(Shown(program).empty());
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
-    QCOMPARE(ButtonCaption(), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
+    QCOMPARE(ButtonCaption(), u"Fro"_s);
 
     // No number of questions was set: cancelling the input box gives the least, 5.
     program.dialogs.Answer(std::nullopt);
@@ -601,7 +622,7 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Shown(program), std::vector<std::string>{kInputBox + "0"});
     Press("btQuestion");
     QCOMPARE(Shown(program), std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
-    QCOMPARE(Caption("laQuestion"), QString("Fro"));
+    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
   }
 
   void accentKeysAppendTheirLetter_data() {
@@ -624,14 +645,14 @@ class QuizWindowTest : public QObject {
 
     // Before any question, at the end whatever the caret, and the focus stays.
     QLineEdit* answer = Edit("edAnswer");
-    Type(answer, "g");
+    Type(answer, u"g"_s);
     answer->setCursorPosition(0);
     Find<QPushButton>("btQuestion")->setFocus();
     Press(name.constData());
     QCOMPARE(answer->text().toUtf8(), "g" + bytes);
     QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
 
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     QVERIFY(answer->text().isEmpty());
     answer->selectAll();
     Press(name.constData());
@@ -645,19 +666,19 @@ class QuizWindowTest : public QObject {
     Find<QPushButton>("btQuestion")->setFocus();
     for (const char* next : {"edAnswer", "btQuestion", "edAnswer", "btQuestion"}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+      QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QString("edAnswer"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), u"edAnswer"_s);
   }
 
   void enterInTheAnswerDoesNotPressTheButton() {
     ProgramFixture program({kafen});
-    Press("btQuestion");
+    Ask(program, kPerfektFirstSingular);
     Type(Edit("edAnswer"), RightAnswer());
     QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
     QTest::keyClick(Edit("edAnswer"), Qt::Key_Enter);
-    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+    QCOMPARE(ButtonCaption(), u"Äntwert"_s);
     QVERIFY(Text("edEval").isEmpty());
   }
 
@@ -670,7 +691,7 @@ class QuizWindowTest : public QObject {
     QVERIFY(!fHelp->isVisible());
     Choose("mHelpHelp");
     const QPoint place = fHelp->pos();
-    QTest::mouseClick(fHelp->findChild<QPushButton*>("btClose"), Qt::LeftButton);
+    QTest::mouseClick(fHelp->findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
     QVERIFY(!fHelp->isVisible());
     QVERIFY(fVerbes->isVisible());
     Choose("mHelpHelp");
@@ -686,8 +707,8 @@ class QuizWindowTest : public QObject {
     QVERIFY(about->isVisible());
     QCOMPARE(about->palette().color(QPalette::Window), QColor(255, 255, 220));
     QVERIFY(about->Text().find("\r\r") != std::string::npos);
-    QCOMPARE(about->findChild<QLabel*>("pnAboutTitle")->text(), QString("Iwwer Quirbel2."));
-    QCOMPARE(about->findChild<QLabel*>("pnAboutText")->text().count('\n'), 2);
+    QCOMPARE(about->findChild<QLabel*>(u"pnAboutTitle"_s)->text(), u"Iwwer Quirbel2."_s);
+    QCOMPARE(about->findChild<QLabel*>(u"pnAboutText"_s)->text().count(u'\n'), 2);
     Choose("mHelpAbout");
     QVERIFY(!about->isVisible());
     Choose("mHelpAbout");
@@ -695,25 +716,21 @@ class QuizWindowTest : public QObject {
     QVERIFY(!about->isVisible());
     // The quiz window stays usable while it is shown.
     Choose("mHelpAbout");
-    Press("btQuestion");
-    QCOMPARE(ButtonCaption(), QString("Äntwert"));
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(ButtonCaption(), u"Äntwert"_s);
   }
 
   void closingTheQuizWindowEndsTheProgram() {
     for (const char* how : {"Verloossen", "title bar"}) {
       ProgramFixture program({kafen});
       Choose("mHelpHelp");
-      QTimer::singleShot(0, [how] {
-        if (QString(how) == "Verloossen")
-          Choose("mExerciseExit");
-        else
-          fVerbes->close();
-      });
-      QTimer stillRunning;  // ends the loop as a failure if closing did not
-      stillRunning.setSingleShot(true);
-      connect(&stillRunning, &QTimer::timeout, [] { QApplication::exit(1); });
-      stillRunning.start(5000);
-      QCOMPARE(QApplication::exec(), 0);
+      QCOMPARE(RunEventLoop([how] {
+                 if (std::string_view(how) == "Verloossen")
+                   Choose("mExerciseExit");
+                 else
+                   fVerbes->close();
+               }),
+               0);
       QVERIFY(!fVerbes->isVisible());
     }
   }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
-#include "engine/letters.h"
+#include "engine/display_infinitive.h"
 #include "lexicon/verb_list.h"
 #include "lookup/typed_forms.h"
 

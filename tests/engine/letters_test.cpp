@@ -31,6 +31,29 @@ TEST(LetterTests, ConsonantsAndNDropLetters) {
   }
 }
 
+TEST(EndsWithEieren, ComparesTheLastSixCharacters) {
+  struct Case {
+    const char* infinitive;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"studéieren", true},
+      {"héieren", true},
+      {"éieren", true},
+      {"an-héieren", true},
+      {"eieren", false},
+      {"ieren", false},
+      {"kafen", false},
+      {"studéiere", false},
+      {"studéierenn", false},
+      {"", false},
+      {"stude\xCC\x81ieren", false},  // decomposed é
+      {"\xE2\x82éieren", true},         // after a truncated sequence
+      {"\xC3éieren", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(EndsWithEieren(c.infinitive), c.expected) << c.infinitive;
+}
+
 TEST(IsFrenchVerb, EndingAndNativeExceptions) {
   const std::pair<std::string, bool> cases[] = {
       {"studéieren", true}, {"verléieren", true}, {"gehéieren", true}, {"organiséieren", true},
@@ -39,25 +62,6 @@ TEST(IsFrenchVerb, EndingAndNativeExceptions) {
       {"ieren", false},     {"xéieren ", false},
   };
   for (const auto& [infinitive, french] : cases) EXPECT_EQ(IsFrenchVerb(infinitive), french) << infinitive;
-}
-
-TEST(DisplayInfinitive, ResolvesFirstHyphenAndShowsSech) {
-  struct Case {
-    std::string infinitive, kind, shown;
-  };
-  const Case cases[] = {
-      {"un-sträichen", "-", "usträichen"},
-      {"an-huelen", "", "anhuelen"},
-      {"kennen-léieren", " ", "kenneléieren"},
-      {"wäschen", "P", "sech wäschen"},
-      {"wäschen", "p", "wäschen"},
-      {"a-b-c", "", "ab-c"},
-      {"op-maachen", "P", "sech opmaachen"},
-      {"-sinn", "", "sinn"},
-      {"an-", "", "an"},
-      {"", "P", "sech "},
-  };
-  for (const Case& c : cases) EXPECT_EQ(DisplayInfinitive(c.infinitive, c.kind), c.shown) << c.infinitive;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "engine/conjugate.h"
-#include "engine/letters.h"
+#include "engine/display_infinitive.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,9 +1,10 @@
 // The n-rule, the stem orthography and the letter routines on any two texts.
 #include <cstdlib>
 
+#include "engine/display_infinitive.h"
 #include "engine/letters.h"
 #include "engine/sound_rules.h"
-#include "engine/utf8.h"
+#include "text/utf8.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,36 +3,18 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/utf8.h"
+#include "lexicon/lexicon_columns.h"
 #include "lexicon/verb_list.h"
 #include "lookup/typed_forms.h"
+#include "text/utf8.h"
 
 namespace {
 
-struct CodeColumn {
-  long long column;
-  const char* name;
-  std::vector<std::string> allowed;  // the codes the shipped file documents
-};
-
-const std::vector<CodeColumn>& CodeColumns() {
-  static const std::vector<CodeColumn> columns = {
-      {21, "kind", {"-", "P", "I"}},
-      {22, "reflexive case", {"A", "D", "-"}},
-      {25, "auxiliary", {"H", "S"}},
-      {26, "prefix type", {"-", "S", "I"}},
-      {28, "participle type", {"T", "t", "N", "n", "M", "I"}},
-  };
-  return columns;
-}
-
-constexpr long long kUnreadColumns[] = {23, 24, 27, 29, 30};
-constexpr long long kParticipleColumn = 76;
-
-std::string Join(const std::vector<std::string>& words) {
-  std::string joined;
-  for (const std::string& word : words) joined += (joined.empty() ? "" : " ") + word;
-  return joined;
+// "TtN" as "T t N".
+std::string Spaced(std::string_view codes) {
+  std::string spaced;
+  for (const char code : codes) spaced.append(spaced.empty() ? "" : " ").push_back(code);
+  return spaced;
 }
 
 // Problems that concern single characters: encoding, tabs, decomposed letters.
@@ -55,14 +37,15 @@ void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
 }
 
 void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::string>& out) {
-  for (const CodeColumn& code : CodeColumns()) {
+  for (const CodeColumn& code : kCodeColumns) {
     const std::string found = utf8::CharAt(line, code.column);
+    const std::string_view documented = code.documented;
     if (found.empty())
       out.push_back(std::string(code.name) + " missing: the line ends before column " +
                     std::to_string(code.column));
-    else if (std::find(code.allowed.begin(), code.allowed.end(), found) == code.allowed.end())
+    else if (found.size() != 1 || documented.find(found[0]) == std::string_view::npos)
       out.push_back(std::string(code.name) + " '" + found + "' in column " + std::to_string(code.column) +
-                    " is none of " + Join(code.allowed));
+                    " is none of " + Spaced(documented));
   }
   for (long long column : kUnreadColumns) {
     const std::string found = utf8::CharAt(line, column);
@@ -71,7 +54,7 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
   }
 
   const bool hyphen = verb.Infinitive.find('-') != std::string::npos;
-  const bool prefixed = verb.PrefixType == "S" || verb.PrefixType == "I";
+  const bool prefixed = IsCode(verb.PrefixType, 'S') || IsCode(verb.PrefixType, 'I');
   if (prefixed && !hyphen)
     out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
   if (!prefixed && hyphen) out.push_back("hyphen in the infinitive but no prefix type S or I");
@@ -82,7 +65,7 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
   if (!stored && !TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn)).empty())
     out.push_back("text from column 76 is not read for participle type '" + verb.ParticipleType + "'");
 
-  if (verb.Kind == "P" && verb.ReflexiveCase == "-")
+  if (IsCode(verb.Kind, 'P') && IsCode(verb.ReflexiveCase, '-'))
     out.push_back("pronominal verb with reflexive case '-'");
 
   const std::pair<const char*, const std::string*> texts[] = {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/conjugate.h"
-#include "engine/letters.h"
+#include "engine/display_infinitive.h"
 
 namespace {
 

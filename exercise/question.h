@@ -1,0 +1,41 @@
+#pragma once
+// One question of the exercise: which verb, tense, person and expected form.
+
+#include <optional>
+#include <string>
+
+#include "exercise/uniform_random.h"
+#include "lexicon/verb.h"
+
+// The check marks of the settings menu that shape a question.
+struct QuestionSettings {
+  bool AskParticiple = false;
+  bool AskPerfekt = true;
+  bool AskPlusquamperfekt = true;
+  bool NoFrenchVerbs = false;  // skip infinitives ending in "éieren"
+  bool NoEnEndings = false;
+};
+
+struct Question {
+  std::string Infinitive;  // as the learner writes it
+  std::string German;
+  std::string French;
+  std::string Tense;        // a name of the Tenses table
+  std::string Number;       // "singulier", "pluriel", or empty with "Partizip"
+  int Person = 0;           // 1..3, or 0 with "Partizip"
+  std::string Gender;       // "m", "f", "n", or empty
+  std::string Description;  // the tense and person, as shown to the learner
+  std::string ExpectedAnswer;
+};
+
+// Why no question can be asked; checked in this order.
+enum class NoQuestion { NoTense, NoVerb };
+
+std::optional<NoQuestion> WhyNoQuestion(const TVerbs0& verbs, const QuestionSettings& settings);
+
+// Draws verb, tense, number, person and gender, in that order and each only when
+// needed, and builds the expected form. Empty when WhyNoQuestion() has a reason.
+std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings, UniformRandom& random);
+
+// "Fro 3 / 20".
+std::string QuestionCaption(int number, int length);

@@ -1,0 +1,65 @@
+#pragma once
+// The program as main() starts it, with scripted dialogs and scripted draws, in a
+// folder of its own that holds the given verbes.txt (or none).
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/application_windows.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/window_helpers.h"
+#include "ui/application_identity.h"
+#include "ui/verbes2.h"
+
+struct NoLexiconFile {};
+
+class ProgramFixture {
+ public:
+  // Starts with these lines in verbes.txt.
+  explicit ProgramFixture(const std::vector<std::string>& lexicon) : previous_(QDir::currentPath()) {
+    QFile file(folder_.filePath(QStringLiteral("verbes.txt")));
+    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test lexicon");
+    for (const std::string& line : lexicon) file.write((line + "\n").c_str());
+    file.close();
+    Start();
+  }
+
+  explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(); }
+
+  ~ProgramFixture() {
+    windows_.reset();
+    QDir::setCurrent(previous_);
+  }
+
+  ScriptedDialogs dialogs;
+  ScriptedRandom random;
+
+ private:
+  void Start() {
+    SetApplicationIdentity();
+    QDir::setCurrent(folder_.path());
+    windows_ = std::make_unique<ApplicationWindows>(dialogs, random);
+    fVerbes->show();
+    fVerbes->activateWindow();
+    if (!QTest::qWaitForWindowActive(fVerbes)) qFatal("the quiz window was not shown");
+  }
+
+  QTemporaryDir folder_;
+  QString previous_;
+  std::unique_ptr<ApplicationWindows> windows_;
+};
+
+template <typename T>
+T* Find(const char* name) {
+  return FindIn<T>(fVerbes, name);
+}
+
+// Chooses an item of the quiz window's menu.
+inline void Choose(const char* item) { Find<QAction>(item)->trigger(); }

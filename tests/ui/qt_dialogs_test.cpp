@@ -1,0 +1,78 @@
+// The Qt dialogs, answered from a timer as a learner would answer them.
+
+#include "ui/qt_dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Runs answer on the dialog of type T once it is the active modal widget.
+template <typename T>
+void WhenShown(std::function<void(T*)> answer) {
+  QTimer::singleShot(0, [answer] {
+    QTRY_VERIFY(qobject_cast<T*>(QApplication::activeModalWidget()));
+    answer(qobject_cast<T*>(QApplication::activeModalWidget()));
+  });
+}
+
+}  // namespace
+
+class QtDialogsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void messageBoxShowsCaptionTextAndIcon() {
+    for (const MessageIcon icon : {MessageIcon::Error, MessageIcon::Information}) {
+      QString caption, text;
+      QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+      WhenShown<QMessageBox>([&](QMessageBox* box) {
+        caption = box->windowTitle();
+        text = box->text();
+        shownIcon = box->icon();
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+      });
+      QtDialogs().ShowMessage("Fehler", "Et ass keng Verbzäit ausgewielt!", icon);
+      QCOMPARE(caption, u"Fehler"_s);
+      QCOMPARE(text, u"Et ass keng Verbzäit ausgewielt!"_s);
+      QCOMPARE(shownIcon, icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information);
+    }
+  }
+
+  void inputBoxReturnsTheTypedText() {
+    QString caption, prompt, shownDefault, cancel;
+    WhenShown<QInputDialog>([&](QInputDialog* box) {
+      caption = box->windowTitle();
+      cancel = box->cancelButtonText();
+      prompt = box->labelText();
+      shownDefault = box->textValue();
+      box->setTextValue(u"7"_s);
+      box->accept();
+    });
+    QCOMPARE(QtDialogs().InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", "20"), std::string("7"));
+    QCOMPARE(caption, u"Lëtzeburgesch Verben"_s);
+    QCOMPARE(prompt, u"Zuel vun de Foen"_s);
+    QCOMPARE(shownDefault, u"20"_s);
+    QCOMPARE(cancel, u"Ofbriechen"_s);
+  }
+
+  void cancelledInputBoxReturnsTheDefault() {
+    WhenShown<QInputDialog>([](QInputDialog* box) {
+      box->setTextValue(u"7"_s);
+      box->reject();
+    });
+    QCOMPARE(QtDialogs().InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", "20"), std::string("20"));
+  }
+};
+
+QTEST_MAIN(QtDialogsTest)
+#include "qt_dialogs_test.moc"

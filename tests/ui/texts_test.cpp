@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/about_text.h"
+#include "ui/help_text.h"
+#include "text/utf8.h"
+
+namespace {
+
+bool AllOf(const std::string& line, char c) { return !line.empty() && line.find_first_not_of(c) == std::string::npos; }
+
+// The lines that the help must hold word for word, in this order.
+const std::vector<std::string> kFixedLines = {
+    "====================",
+    "= De Programm-Menü =",
+    "====================",
+    "Menüpunkt \"Exercice\".",
+    std::string(21, '='),
+    "Neien Exercice:",
+    "Konjugatioun:",
+    "Zoumaachen:",
+    "De Programm verloossen.",
+    "Menüpunkt \"Astellungen\".",
+    std::string(24, '='),
+    "Zuel vun de Froen:",
+    "Eragi wivill Froen den Exercice soll hunn; d'Virastellung ass 20. Fir datt dës Astellung aktiv gëtt, "
+    "\"Neien Exercice\" am Menü \"Exercice\" wielen.",
+    "Zäitenauswiel:",
+    "Punkten op 100:",
+    "Normalerweis ginn d'Punkte vergi wéi an der Schoul zu Lëtzebuerg, also mat engem Maximum vu 60. Ass "
+    "d'Astellung \"Punkten op 100\" ausgewielt, gëtt matt engem Maximum vun 100 gerechent (wat dat selwecht wéi "
+    "eng Erfollegsquote a Prozent ass).",
+    "Keng Verben op -éieren:",
+    "Infinitiv verstoppen:",
+    "-en Engunge wegloossen:",
+    "Mat Ausnahm vun der Zuel vun de Froe, kënnen d'Astellungen och während dem Exercice geännert ginn.",
+    "Menupunkt \"Hëllef\".",
+    std::string(19, '='),
+    "Hëllef:",
+    "Dëse Programm-Hëllefstext uweisen .",
+    "Iwwer:",
+    "====================",
+    "= Exercice maachen =",
+    "====================",
+    "===============================",
+    "= D'Konjugatioun affichéieren =",
+    "===============================",
+    "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien errechent:",
+};
+
+TEST(HelpLines, HoldTheFixedLinesInOrder) {
+  const std::vector<std::string>& lines = HelpLines();
+  ASSERT_EQ(lines.size(), 90u);
+  std::size_t at = 0;
+  for (const std::string& fixed : kFixedLines) {
+    while (at < lines.size() && lines[at] != fixed) ++at;
+    ASSERT_LT(at, lines.size()) << "missing or out of order: " << fixed;
+    ++at;
+  }
+}
+
+TEST(HelpLines, SpacingFollowsTheOutline) {
+  const std::vector<std::string>& lines = HelpLines();
+  EXPECT_NE(lines.front(), "");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines.back().rfind("6. ", 0), 0u) << "the text ends with point 6";
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
+    EXPECT_FALSE(line.empty() && lines[i - 1].empty()) << "two blank lines at " << i;
+    if (AllOf(line, '-')) {
+      // A sub-section heading is underlined to its length, and its text follows directly.
+      EXPECT_EQ(line.size(), utf8::Length(lines[i - 1])) << lines[i - 1];
+      ASSERT_LT(i + 1, lines.size());
+      EXPECT_FALSE(lines[i + 1].empty()) << lines[i - 1];
+    }
+    if (AllOf(line, '=') && i + 1 < lines.size() && lines[i + 1].rfind("= ", 0) != 0) {
+      EXPECT_EQ(lines[i + 1], "") << "a blank line after the underline or banner at " << i;
+    }
+  }
+  for (const char* point : {"1. ", "2. ", "3. ", "4. ", "5. ", "6. "}) {
+    int found = 0;
+    for (const std::string& line : lines) found += line.rfind(point, 0) == 0;
+    EXPECT_EQ(found, 1) << point;
+  }
+}
+
+TEST(HelpLines, NameTheProgramQuirbel2) {
+  for (const std::string& line : HelpLines()) {
+    for (std::size_t at = line.find("Quirbel"); at != std::string::npos; at = line.find("Quirbel", at + 1))
+      EXPECT_EQ(line.compare(at, 8, "Quirbel2"), 0) << line;
+    EXPECT_EQ(line.find("quirbel"), std::string::npos) << line;
+  }
+}
+
+TEST(AboutText, TwoSentencesTwoCarriageReturnsThenTheVersion) {
+  const std::string head =
+      "Quirbel2 ass ee Programm, deen Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche Verben am Perfekt "
+      "(passé composé) a Plusquamperfekt generéiert.\r\r";
+  const std::string text = AboutText();
+  ASSERT_EQ(text.compare(0, head.size(), head), 0) << text;
+  const std::string version = text.substr(head.size());
+  EXPECT_NE(version.find("1.0"), std::string::npos) << version;
+  EXPECT_EQ(version.find_first_of("\r\n"), std::string::npos) << version;
+  EXPECT_STREQ(kAboutTitle, "Iwwer Quirbel2.");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "conj2.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "lookup/memo_lines.h"
+#include "lookup/verb_lookup.h"
+#include "ui/screen_scale.h"
+#include "ui/widget_colours.h"
+
+TfConj* fConj = nullptr;
+
+namespace {
+
+constexpr int kRowHeight = 27;
+constexpr int kGridFontHeight = 17;
+// The 2-pixel sunken border of the layout: 644 pixels of columns in a 648-pixel grid.
+constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
+
+QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, int top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  PlaceScaled(label, 16, top, 648, 29);
+  SetScaledFont(label, 18, true);
+  return label;
+}
+
+// Three columns and four rows, the first of each being fixed header cells: here the
+// headers of the table, so that the learner can neither edit nor select them.
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int left, int top) {
+  auto* grid = new QTableWidget(3, 2, parent);
+  grid->setObjectName(name);
+  PlaceScaled(grid, left, top, 648, 112);
+  grid->setFrameStyle(kSunkenBorder);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setFocusPolicy(Qt::ClickFocus);
+  grid->setCornerButtonEnabled(false);
+  grid->setWordWrap(false);
+  SetScaledFont(grid, kGridFontHeight);
+
+  grid->setHorizontalHeaderLabels({QStringLiteral("Singulier"), QStringLiteral("Pluriel")});
+  grid->setVerticalHeaderLabels(
+      {QStringLiteral("1. Persoun"), QStringLiteral("2. Persoun"), QStringLiteral("3. Persoun")});
+  for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+    SetScaledFont(header, kGridFontHeight);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+    header->setMinimumSectionSize(1);
+  }
+  grid->horizontalHeader()->setFixedHeight(Scaled(kRowHeight));
+  grid->verticalHeader()->setFixedWidth(Scaled(96));
+  grid->verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
+  grid->setColumnWidth(0, Scaled(275));
+  grid->setColumnWidth(1, Scaled(273));
+  for (int row = 0; row < 3; ++row)
+    for (int column = 0; column < 2; ++column) grid->setItem(row, column, new QTableWidgetItem);
+  return grid;
+}
+
+void Fill(QTableWidget* grid, const FormGrid& forms) {
+  for (int number = 1; number <= 2; ++number)
+    for (int person = 1; person <= 3; ++person)
+      grid->item(person - 1, number - 1)->setText(QString::fromStdString(forms.Cell(number, person)));
+}
+
+}  // namespace
+
+TfConj::TfConj(QWidget* parent) : QWidget(parent) {
+  setObjectName("fConj");
+  setWindowTitle(QStringLiteral("Lëtzebuergesch Verben"));
+  // A title bar without buttons: the window is closed with its own button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+  // Closing the quiz window alone ends the program, also while this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(Scaled(678), Scaled(616));
+  move(Scaled(558), Scaled(170));
+  // The window's own font, which the button takes: its caption fits its 94 pixels.
+  SetScaledFont(this, 13);
+
+  stTitle = MakeTitle(this, "stTitle", QStringLiteral("Perfekt"), 16);
+  sgConjPC = MakeGrid(this, "sgConjPC", 15, 56);
+  stTitle1 = MakeTitle(this, "stTitle1", QStringLiteral("Plusquamperfekt"), 192);
+  sgConjPQP = MakeGrid(this, "sgConjPQP", 16, 232);
+
+  edVerbDetails = new QPlainTextEdit(this);
+  edVerbDetails->setObjectName("edVerbDetails");
+  PlaceScaled(edVerbDetails, 15, 360, 648, 200);
+  SetScaledFont(edVerbDetails, 15);
+  edVerbDetails->setFrameStyle(kSunkenBorder);
+  edVerbDetails->setReadOnly(true);
+  edVerbDetails->setFocusPolicy(Qt::ClickFocus);
+  edVerbDetails->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  edVerbDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  edVerbDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetBackgroundColour(edVerbDetails, kCream);
+
+  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
+  btClose->setObjectName("btClose");
+  PlaceScaled(btClose, 570, 576, 94, 31);
+  btClose->setFocusPolicy(Qt::StrongFocus);
+  connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+}
+
+void TfConj::ClearNotes() { edVerbDetails->clear(); }
+
+void TfConj::ShowLookup(const VerbLookup& lookup) {
+  stTitle->setText(QString::fromStdString(lookup.Heading));
+  for (const std::string& line : MemoLines(lookup.Notes)) edVerbDetails->appendPlainText(QString::fromStdString(line));
+  edVerbDetails->moveCursor(QTextCursor::Start);  // without scroll bars the first note must show
+  Fill(sgConjPC, lookup.Perfekt);
+  Fill(sgConjPQP, lookup.Plusquamperfekt);
+}
+
+void TfConj::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+// Not the main window: closing only hides it, with its place and contents.
+void TfConj::btCloseClick() { close(); }

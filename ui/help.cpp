@@ -1,0 +1,58 @@
+#include "help.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "ui/fit_text.h"
+#include "ui/help_text.h"
+#include "ui/screen_scale.h"
+
+TfHelp* fHelp = nullptr;
+
+namespace {
+
+QFont MonospacedFont() {
+  if (QFontDatabase::families().contains(QStringLiteral("Consolas"))) return QFont(QStringLiteral("Consolas"));
+  return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+}
+
+QString JoinedHelpText() {
+  QStringList lines;
+  for (const std::string& line : HelpLines()) lines << QString::fromStdString(line);
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+// No title-bar buttons: the window is hidden with its own button or the menu.
+TfHelp::TfHelp()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      Memo1(new QPlainTextEdit(this)),
+      btClose(new QPushButton(this)) {
+  setObjectName("fHelp");
+  setWindowTitle(QStringLiteral("Quirbel2: Programm Hëllef"));
+  // Closing the quiz window alone ends the program.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  move(Scaled(202), Scaled(145));
+  setFixedSize(Scaled(948), Scaled(545));
+
+  Memo1->setObjectName("Memo1");
+  PlaceScaled(Memo1, 11, 10, 926, 473);
+  Memo1->setFont(MonospacedFont());
+  SetScaledFont(Memo1, 15);
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setFocusPolicy(Qt::ClickFocus);
+  Memo1->setPlainText(JoinedHelpText());
+
+  btClose->setObjectName("btClose");
+  PlaceScaled(btClose, 843, 504, 94, 31);
+  SetFittedCaption(btClose, QStringLiteral("Zoumaachen"));
+  btClose->setAutoDefault(false);
+  connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+}
+
+void TfHelp::btCloseClick() { close(); }
