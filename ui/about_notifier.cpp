@@ -31,7 +31,7 @@ void TAboutNotifier::SetTitle(const std::string& title) { title_->setText(QStrin
 void TAboutNotifier::SetText(const std::string& text) {
   text_ = text;
   QString shown = QString::fromStdString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   body_->setText(shown);
 }
 

@@ -20,7 +20,7 @@ QFont MonospacedFont() {
 QString JoinedHelpText() {
   QStringList lines;
   for (const std::string& line : HelpLines()) lines << QString::fromStdString(line);
-  return lines.join(QLatin1Char('\n'));
+  return lines.join(u'\n');
 }
 
 }  // namespace

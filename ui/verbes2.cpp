@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "exercise/answer_check.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
 #include "ui/fit_text.h"
@@ -151,7 +152,7 @@ void TfVerbes::AskQuestion() {
 }
 
 void TfVerbes::CheckAnswer() {
-  const bool right = edAnswer->text().toStdString() == ExpectedAnswer;
+  const bool right = IsRightAnswer(edAnswer->text().toStdString(), ExpectedAnswer);
   ++(right ? CorrectCount : WrongCount);
   ShowText(edEval, VerdictText(right, ExpectedAnswer));
   SetTextColour(edEval, right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);

@@ -70,23 +70,32 @@ TEST(Conjugate, AuxiliaryFormsInEveryPerson) {
   // A participle that begins with a vowel keeps every n, so the bare forms show.
   const TVerb0 hunn = Entry("op-iessen", "", "", "S", "H", "M", "giess");
   const TVerb0 sinn = Entry("op-iessen", "", "", "S", "S", "M", "giess");
-  const char* const pronouns[2][3] = {{"ech", "du", "hien"}, {"mir", "dir", "si"}};
-  const char* const hunnForms[2][2][3] = {{{"hunn", "hues", "huet"}, {"hunn", "huet", "hunn"}},
-                                          {{"hat", "has", "hat"}, {"haten", "hat", "haten"}}};
-  const char* const sinnForms[2][2][3] = {{{"sinn", "bass", "ass"}, {"sinn", "sidd", "sinn"}},
-                                          {{"war", "waars", "war"}, {"waren", "waart", "waren"}}};
-  const char* const tenses[2] = {"Perfekt", "Plusquamperfekt"};
-  const char* const numbers[2] = {"singulier", "pluriel"};
-  for (int t = 0; t < 2; ++t)
-    for (int n = 0; n < 2; ++n)
-      for (int p = 0; p < 3; ++p) {
-        const std::string pronoun = pronouns[n][p];
-        EXPECT_EQ(Conjugate(hunn, tenses[t], numbers[n], p + 1, "m", false),
-                  pronoun + " " + hunnForms[t][n][p] + " opgiess");
-        EXPECT_EQ(Conjugate(sinn, tenses[t], numbers[n], p + 1, "m", false),
-                  (pronoun == "hien" && sinnForms[t][n][p][0] == 'w' ? "hie" : pronoun) + " " +
-                      sinnForms[t][n][p] + " opgiess");
-      }
+  ExpectAll({
+      {hunn, "Perfekt", "singulier", 1, "m", false, "ech hunn opgiess"},
+      {hunn, "Perfekt", "singulier", 2, "m", false, "du hues opgiess"},
+      {hunn, "Perfekt", "singulier", 3, "m", false, "hien huet opgiess"},
+      {hunn, "Perfekt", "pluriel", 1, "m", false, "mir hunn opgiess"},
+      {hunn, "Perfekt", "pluriel", 2, "m", false, "dir huet opgiess"},
+      {hunn, "Perfekt", "pluriel", 3, "m", false, "si hunn opgiess"},
+      {hunn, "Plusquamperfekt", "singulier", 1, "m", false, "ech hat opgiess"},
+      {hunn, "Plusquamperfekt", "singulier", 2, "m", false, "du has opgiess"},
+      {hunn, "Plusquamperfekt", "singulier", 3, "m", false, "hien hat opgiess"},
+      {hunn, "Plusquamperfekt", "pluriel", 1, "m", false, "mir haten opgiess"},
+      {hunn, "Plusquamperfekt", "pluriel", 2, "m", false, "dir hat opgiess"},
+      {hunn, "Plusquamperfekt", "pluriel", 3, "m", false, "si haten opgiess"},
+      {sinn, "Perfekt", "singulier", 1, "m", false, "ech sinn opgiess"},
+      {sinn, "Perfekt", "singulier", 2, "m", false, "du bass opgiess"},
+      {sinn, "Perfekt", "singulier", 3, "m", false, "hien ass opgiess"},
+      {sinn, "Perfekt", "pluriel", 1, "m", false, "mir sinn opgiess"},
+      {sinn, "Perfekt", "pluriel", 2, "m", false, "dir sidd opgiess"},
+      {sinn, "Perfekt", "pluriel", 3, "m", false, "si sinn opgiess"},
+      {sinn, "Plusquamperfekt", "singulier", 1, "m", false, "ech war opgiess"},
+      {sinn, "Plusquamperfekt", "singulier", 2, "m", false, "du waars opgiess"},
+      {sinn, "Plusquamperfekt", "singulier", 3, "m", false, "hie war opgiess"},
+      {sinn, "Plusquamperfekt", "pluriel", 1, "m", false, "mir waren opgiess"},
+      {sinn, "Plusquamperfekt", "pluriel", 2, "m", false, "dir waart opgiess"},
+      {sinn, "Plusquamperfekt", "pluriel", 3, "m", false, "si waren opgiess"},
+  });
 }
 
 TEST(Conjugate, NumberPersonAndGender) {

@@ -14,6 +14,7 @@ TEST(TypedForms, HyphensGoAndTheFirstNBeforeOne) {
       {"op-maachen", {"opmaachen"}},
       {"a-b-c", {"abc"}},
       {"an-n-x", {"annx", "anx"}},  // only the first "n-" loses its n
+      {"un-an-x", {"unanx", "uanx"}},
       {"n-abc", {"nabc", "abc"}},
       {"kafen", {"kafen"}},
       {"-", {""}},

@@ -118,6 +118,13 @@ TEST(LookUpVerb, WorkedExamples) {
         "\"mierken\" (awer ouni ge-) konjugéiert gëtt, also: Partizip = Radical + -t (ouni ge-).\r",
         kMaybeDative},
        {"be-mierken", "P", "?", "I", "H", "t", "be"}, "ech hu mech bemierkt", "si hate sech bemierkt"},
+      // A pronominal verb takes hunn, though its base takes sinn.
+      {"sech verfueren", "sech verfueren",
+       {UnknownNote("Verfueren"),
+        "De Programm geet dervun aus dass \"ver\" ee net separable Prefix ass an d'Verb ähnlech wéi "
+        "\"fueren\" (awer ouni ge-) konjugéiert gëtt, also: Partizip = onregelméisseg.\r",
+        kMaybeDative},
+       {"ver-fueren", "P", "?", "I", "H", "I", "verfuer"}, "ech hu mech verfuer", "si hate sech verfuer"},
   };
   for (const Example& e : examples) {
     const VerbLookup result = LookUpVerb(e.typed, Fixture(), false);

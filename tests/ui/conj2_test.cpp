@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -173,6 +174,20 @@ class ConjWindowTest : public QObject {
         QCOMPARE(Cell(pc, number, person), filled ? u"ët huet gereent"_s : u"------"_s);
         QCOMPARE(Cell(pqp, number, person), filled ? u"ët hat gereent"_s : u"------"_s);
       }
+  }
+
+  void TheFirstNoteShowsWhenTheNotesRunLonger() {
+    TfConj window;
+    window.ShowInFront();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    VerbLookup lookup = LookUpVerb("bemierken", Lexicon(), false);
+    lookup.Notes.assign(40, "Eng laang Notiz\r");
+    lookup.Notes.front() = "Déi éischt Notiz\r";
+    window.ShowLookup(lookup);
+    auto* memo = Control<QPlainTextEdit>(window, "edVerbDetails");
+    QCOMPARE(memo->textCursor().position(), 0);
+    QCOMPARE(memo->verticalScrollBar()->value(), 0);
+    QVERIFY(memo->verticalScrollBar()->maximum() > 0);  // the notes do run longer
   }
 
   void CloseHidesAndKeepsPlaceAndContents() {

@@ -46,9 +46,10 @@ class HelpWindowTest : public QObject {
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
     QCOMPARE(metrics.horizontalAdvance(u"="_s), metrics.horizontalAdvance(u"ü"_s));
     QCOMPARE(memo->font().pixelSize(), Scaled(15));
-    QCOMPARE(memo->document()->blockCount(), 90);
+    // One block per line of the help text, whose length the text test checks.
     const std::vector<std::string>& lines = HelpLines();
-    for (int i = 0; i < 90; ++i)
+    QCOMPARE(memo->document()->blockCount(), static_cast<int>(lines.size()));
+    for (int i = 0; i < memo->document()->blockCount(); ++i)
       QCOMPARE(memo->document()->findBlockByNumber(i).text().toStdString(), lines[static_cast<std::size_t>(i)]);
   }
 
