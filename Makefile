@@ -1,10 +1,11 @@
 # make        installs what is missing, then builds everything into build/
 # make run    ... and starts the trainer in data/, where verbes.txt lives
 # make test   ... and runs every test through ctest
+# make package ... and builds a .deb into build/package/
 BUILD := build
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps run test clean
+.PHONY: all deps run test package clean
 
 all: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
@@ -18,6 +19,9 @@ run: all
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+package: all
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# The .deb that `make package` builds holds the program, verbtable, the lexicon, the
+# desktop entry (pointing into /usr), the metainfo and the icon, and depends on Qt.
+set -u
+build=$1 id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+(cd "$build" && cpack -B "$out" >/dev/null) || fail "cpack exited with $?"
+deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
+[ -n "$deb" ] || fail "no .deb was built"
+listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
+for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/share/quirbel2/verbes.txt \
+            "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+            "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/quirbel2/LICENSE; do
+  grep -qx -- "$path" <<<"$listing" || fail "$path is not in the package"
+done
+dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+dpkg-deb -x "$deb" "$out/root"
+grep -qx "Exec=/usr/bin/quirbel2" "$out/root/usr/share/applications/$id.desktop" || fail "Exec in the package"
+grep -qx "Path=/usr/share/quirbel2" "$out/root/usr/share/applications/$id.desktop" || fail "Path in the package"
+echo "$(basename "$deb"): ok"
