@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "ui/dialogs.h"
 #include "exercise/uniform_random.h"
+#include "ui/dialogs.h"
 
 class TfVerbes;
 class TfConj;

@@ -10,8 +10,8 @@ namespace {
 // Listed, listed through the dropped n, pronominal, impersonal, and the unlisted paths
 // (known base, French, regular fall-back), then one answer that ends at the length test.
 const char* const kAnswers[] = {
-    "kafen",     "usträichen",   "sech wäschen",  "reenen",   "bemierken",     "verfueren",
-    "ofsträichen", "organiséieren", "schwammen",   "begoen",   "sech bemierken", "ass",
+    "kafen",       "usträichen",    "sech wäschen", "reenen", "bemierken",      "verfueren",
+    "ofsträichen", "organiséieren", "schwammen",    "begoen", "sech bemierken", "ass",
 };
 
 void LookUp(benchmark::State& state, const TVerbs0* verbs, std::string answer) {

@@ -13,8 +13,7 @@ std::string BuildParticiple(const TVerb0& verb, bool noEnEndings) {
   std::string_view prefix;
   std::string work = verb.Infinitive;
   const bool separable = IsCode(verb.PrefixType, 'S');
-  const std::size_t hyphen =
-      separable || IsCode(verb.PrefixType, 'I') ? verb.Infinitive.find('-') : std::string::npos;
+  const std::size_t hyphen = separable || IsCode(verb.PrefixType, 'I') ? verb.Infinitive.find('-') : std::string::npos;
   if (hyphen != std::string::npos) {
     prefix = std::string_view(verb.Infinitive).substr(0, hyphen);
     const std::string_view base = std::string_view(verb.Infinitive).substr(hyphen + 1);
@@ -57,8 +56,8 @@ void AppendBefore(std::string& out, std::string_view word, std::string_view next
 
 bool IsImpersonal(const TVerb0& verb) { return IsCode(verb.Kind, 'I') || IsCode(verb.Kind, 'i'); }
 
-std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
-                      int Person, const std::string& Gender, bool noEnEndings) {
+std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
+                      const std::string& Gender, bool noEnEndings) {
   std::string participle = BuildParticiple(Verb, noEnEndings);
   if (Tense == Tenses[1]) return participle;
   if (Person < 1 || Person > Persons::Count) return {};

@@ -10,8 +10,8 @@
 // (1..3) is read only for the compound tenses; outside 1..3 they give the empty text.
 // Gender is read for the third person singular: "f" si, "n" hatt, else hien.
 // noEnEndings drops the -en ending of "N" and "n" participles.
-std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
-                      int Person, const std::string& Gender, bool noEnEndings);
+std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
+                      const std::string& Gender, bool noEnEndings);
 
 // True when the entry's Kind marks an impersonal verb ("I" or "i").
 bool IsImpersonal(const TVerb0& verb);

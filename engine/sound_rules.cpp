@@ -10,7 +10,6 @@ namespace {
 
 bool EndsWithN(std::string_view word) { return !word.empty() && word.back() == 'n'; }
 
-
 bool IsDoublingVowel(std::string_view letter) {
   constexpr std::string_view kVowels[] = {"i", "u", "o", "a", "ä", "ö", "ü"};
   return std::find(std::begin(kVowels), std::end(kVowels), letter) != std::end(kVowels);

@@ -18,7 +18,7 @@ struct OneBased {
 
 using Word = std::string_view;
 using Persons = OneBased<Word, 3>;
-using PersonTable = OneBased<Persons, 2>;       // [number][person]
+using PersonTable = OneBased<Persons, 2>;         // [number][person]
 using AuxiliaryTable = OneBased<PersonTable, 2>;  // [tense][number][person]
 
 inline constexpr OneBased<Word, 3> Tenses{{"Partizip", "Perfekt", "Plusquamperfekt"}};
@@ -26,8 +26,7 @@ inline constexpr OneBased<Word, 2> Numbers{{"singulier", "pluriel"}};
 inline constexpr OneBased<Word, 3> Genders{{"m", "f", "n"}};
 
 inline constexpr PersonTable Pronouns{{Persons{{"ech", "du", "hien"}}, Persons{{"mir", "dir", "si"}}}};
-inline constexpr PersonTable ReflexivePronouns{
-    {Persons{{"mech", "dech", "sech"}}, Persons{{"äis", "iech", "sech"}}}};
+inline constexpr PersonTable ReflexivePronouns{{Persons{{"mech", "dech", "sech"}}, Persons{{"äis", "iech", "sech"}}}};
 
 // Tense 1 gives the present forms (Perfekt), tense 2 the past forms (Plusquamperfekt).
 inline constexpr AuxiliaryTable HunnForms{{
@@ -39,8 +38,8 @@ inline constexpr AuxiliaryTable SinnForms{{
     PersonTable{{Persons{{"war", "waars", "war"}}, Persons{{"waren", "waart", "waren"}}}},
 }};
 
-inline constexpr OneBased<Word, 21> Consonants{{"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n",
-                                               "p", "q", "r", "s", "t", "v", "w", "x", "y", "z"}};
+inline constexpr OneBased<Word, 21> Consonants{
+    {"b", "c", "d", "f", "g", "h", "j", "k", "l", "m", "n", "p", "q", "r", "s", "t", "v", "w", "x", "y", "z"}};
 
 // Letters before which a word-final n is dropped.
 inline constexpr OneBased<Word, 16> NDropLetters{
@@ -53,18 +52,15 @@ inline constexpr OneBased<Word, 7> NonFrenchEieren{
 // Stems whose vowel is never doubled.
 inline constexpr OneBased<Word, 2> DoublingExceptions{{"mix", "box"}};
 
-inline constexpr OneBased<Word, 16> InseparablePrefixes{{"be", "ent", "ënner", "er", "ge", "iwwer",
-                                                        "mëss", "ver", "zer", "de", "des", "dis",
-                                                        "re", "konter", "trans", "poly"}};
+inline constexpr OneBased<Word, 16> InseparablePrefixes{{"be", "ent", "ënner", "er", "ge", "iwwer", "mëss", "ver",
+                                                         "zer", "de", "des", "dis", "re", "konter", "trans", "poly"}};
 
 // Searched in this order, first accepted entry wins: shorter prefixes stand first.
 inline constexpr OneBased<Word, 55> SeparablePrefixes{{
-    "an",     "aus",     "bäi",     "bevir",      "blo",      "blouss",      "breet",
-    "brooch", "derbäi",  "derduerch", "derfir",   "dergéint", "dernieft",    "dertëschent",
-    "dervun", "dicht",   "do",      "doheem",     "dohin",    "dout",        "dran",
-    "drënner", "drop",   "drun",    "duer",       "duerch",   "ëm",          "ënner",
-    "entgéint", "eran",  "eraus",   "erbäi",      "erduerch", "erëm",        "eriwwer",
-    "erof",   "erop",    "erun",    "ervir",      "ewech",    "fest",        "fort",
-    "hannescht", "hier", "hin",     "iwwer",      "kennen",   "mat",         "no",
-    "of",     "op",      "un",      "vir",        "zeréck",   "zou",
+    "an",     "aus",      "bäi",       "bevir",       "blo",     "blouss", "breet",  "brooch", "derbäi",   "derduerch",
+    "derfir", "dergéint", "dernieft",  "dertëschent", "dervun",  "dicht",  "do",     "doheem", "dohin",    "dout",
+    "dran",   "drënner",  "drop",      "drun",        "duer",    "duerch", "ëm",     "ënner",  "entgéint", "eran",
+    "eraus",  "erbäi",    "erduerch",  "erëm",        "eriwwer", "erof",   "erop",   "erun",   "ervir",    "ewech",
+    "fest",   "fort",     "hannescht", "hier",        "hin",     "iwwer",  "kennen", "mat",    "no",       "of",
+    "op",     "un",       "vir",       "zeréck",      "zou",
 }};

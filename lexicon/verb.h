@@ -13,7 +13,7 @@ struct TVerb0 {
   std::string ParticipleType;  // "T", "t", "N", "n", "M", "I"
   std::string German;
   std::string French;
-  std::string Participle;      // stored participle for "M" and "I", else "-"
+  std::string Participle;  // stored participle for "M" and "I", else "-"
 };
 
 // Entries in file order, indexed from 0; duplicates stay separate.

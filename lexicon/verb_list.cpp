@@ -11,11 +11,8 @@
 
 namespace {
 
-
 // A code is the first byte of its column's character, or empty past the line's end.
-std::string CodeAt(std::string_view line, long long column) {
-  return utf8::CharAt(line, column).substr(0, 1);
-}
+std::string CodeAt(std::string_view line, long long column) { return utf8::CharAt(line, column).substr(0, 1); }
 
 std::string TextAt(std::string_view line, TextColumns columns) {
   return TrimTrailingBlanks(utf8::Copy(line, columns.first, columns.width));
@@ -35,8 +32,7 @@ std::vector<LexiconLine> SplitLexiconLines(std::string_view bytes) {
     std::size_t end = start;
     while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     lines.push_back({number++, bytes.substr(start, end - start)});
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n')
-      ++end;
+    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
     start = end + 1;
   }
   return lines;
@@ -70,8 +66,7 @@ TVerbs0 ParseVerbList(std::string_view bytes) {
 }
 
 std::string ReadLexiconFile(const std::string& path) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                             &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) ThrowSystemError(errno);
   std::string bytes;
   char buffer[1 << 16];

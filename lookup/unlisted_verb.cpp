@@ -3,16 +3,14 @@
 #include <string_view>
 
 #include "engine/letters.h"
-#include "text/utf8.h"
 #include "engine/word_tables.h"
+#include "text/utf8.h"
 
 namespace {
 
 // Every prefix is well-formed UTF-8, so beginning with its bytes is the same as
 // beginning with its characters, and the remainder starts on a character boundary.
-bool BeginsWith(std::string_view text, std::string_view prefix) {
-  return text.substr(0, prefix.size()) == prefix;
-}
+bool BeginsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 // The written form of P in the infinitive: P without its final n where the
 // character after the shortened prefix is one before which the n-rule drops it.
@@ -36,8 +34,7 @@ bool Split(const std::string& infinitive, std::string_view written, std::string&
 UnlistedVerbAnalysis AnalyzeUnlistedVerb(const std::string& infinitive) {
   std::string remainder;
   for (std::string_view prefix : SeparablePrefixes)
-    if (Split(infinitive, WrittenPrefix(infinitive, prefix), remainder))
-      return {remainder, std::string(prefix), "S"};
+    if (Split(infinitive, WrittenPrefix(infinitive, prefix), remainder)) return {remainder, std::string(prefix), "S"};
   for (std::string_view prefix : InseparablePrefixes)
     if (Split(infinitive, prefix, remainder)) return {remainder, std::string(prefix), "I"};
   return {infinitive, "", "-"};

@@ -164,8 +164,8 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
         "Keng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam Dativ "
         "konjugéiert misst ginn!");
   else
-    out.Notes.push_back("Net auszëschléissen datt d'Verb mat " +
-                        Quoted(IsCode(verb.Auxiliary, 'H') ? "sinn" : "hunn") + " konjugéiert misst ginn!\r");
+    out.Notes.push_back("Net auszëschléissen datt d'Verb mat " + Quoted(IsCode(verb.Auxiliary, 'H') ? "sinn" : "hunn") +
+                        " konjugéiert misst ginn!\r");
 
   if (IsCode(analysis.PrefixKind, 'I')) verb.Participle.insert(0, analysis.Prefix);
 }
@@ -201,7 +201,8 @@ VerbLookup LookUpVerb(const std::string& answer, const TVerbs0& verbs, bool noEn
 
   const bool pronominal = answer.compare(0, kSech.size(), kSech) == 0;
   const std::string typed = pronominal ? answer.substr(kSech.size()) : answer;
-  const int listed = FindLast(verbs, [&](const std::string& infinitive) { return MatchesTypedVerb(typed, infinitive); });
+  const int listed =
+      FindLast(verbs, [&](const std::string& infinitive) { return MatchesTypedVerb(typed, infinitive); });
   if (listed != kNotFound) LookUpListed(verbs[static_cast<std::size_t>(listed)], typed, pronominal, out);
   else LookUpUnlisted(verbs, typed, pronominal, out);
 

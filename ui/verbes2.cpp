@@ -8,19 +8,19 @@
 #include <QPushButton>
 
 #include "exercise/answer_check.h"
+#include "exercise/marking.h"
+#include "exercise/question_setting.h"
+#include "lexicon/verb_list.h"
+#include "lookup/verb_lookup.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
+#include "ui/conj2.h"
 #include "ui/fit_text.h"
 #include "ui/handler_guard.h"
 #include "ui/help.h"
-#include "exercise/marking.h"
-#include "exercise/question_setting.h"
+#include "ui/screen_scale.h"
 #include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
-#include "lexicon/verb_list.h"
-#include "ui/conj2.h"
-#include "ui/screen_scale.h"
-#include "lookup/verb_lookup.h"
 
 TfVerbes* fVerbes = nullptr;
 
@@ -124,10 +124,8 @@ void TfVerbes::SetQuestionCaption(const std::string& caption) {
 }
 
 void TfVerbes::btQuestionClick() {
-  if (btQuestion->text() == QString::fromUtf8(kAskCaption))
-    AskQuestion();
-  else
-    CheckAnswer();
+  if (btQuestion->text() == QString::fromUtf8(kAskCaption)) AskQuestion();
+  else CheckAnswer();
 }
 
 void TfVerbes::AskQuestion() {

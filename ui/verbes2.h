@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "ui/dialogs.h"
 #include "exercise/question.h"
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
+#include "ui/dialogs.h"
 
 class QAction;
 class QLabel;

@@ -9,10 +9,10 @@
 
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
+#include "ui/screen_scale.h"
 #include "ui/verbes2.h"
 #include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
-#include "ui/screen_scale.h"
 
 namespace {
 

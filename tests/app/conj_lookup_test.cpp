@@ -10,9 +10,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ui/conj2.h"
-#include "tests/support/program_fixture.h"
 #include "tests/support/fixture_line.h"
+#include "tests/support/program_fixture.h"
+#include "ui/conj2.h"
 
 using namespace Qt::StringLiterals;
 
@@ -63,11 +63,12 @@ class ConjLookupTest : public QObject {
     QVERIFY(fConj->isVisible());
     QCOMPARE(Heading(), u"Konjugatioun vum Verb: bemierken"_s);
     QCOMPARE(Notes(),
-             QString::fromUtf8("\"Bemierken\" ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
-                     "ass ouni Garantie a kann een oder méi Fehler opweisen!\n"
-                     "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an d'Verb ähnlech wéi "
-                     "\"mierken\" (awer ouni ge-) konjugéiert gëtt, also: Partizip = Radical + -t (ouni ge-).\n"
-                     "Net auszëschléissen datt d'Verb mat \"sinn\" konjugéiert misst ginn!"));
+             QString::fromUtf8(
+                 "\"Bemierken\" ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun "
+                 "ass ouni Garantie a kann een oder méi Fehler opweisen!\n"
+                 "De Programm geet dervun aus dass \"be\" ee net separable Prefix ass an d'Verb ähnlech wéi "
+                 "\"mierken\" (awer ouni ge-) konjugéiert gëtt, also: Partizip = Radical + -t (ouni ge-).\n"
+                 "Net auszëschléissen datt d'Verb mat \"sinn\" konjugéiert misst ginn!"));
     QCOMPARE(Cell("sgConjPC", 1, 1), u"ech hu bemierkt"_s);
     QCOMPARE(Cell("sgConjPC", 2, 3), u"si hu bemierkt"_s);
     QCOMPARE(Cell("sgConjPQP", 1, 3), u"hien hat bemierkt"_s);

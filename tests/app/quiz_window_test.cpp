@@ -14,11 +14,11 @@
 #include <QTest>
 #include <functional>
 
+#include "tests/support/fixture_line.h"
+#include "tests/support/program_fixture.h"
 #include "ui/about_notifier.h"
 #include "ui/help.h"
 #include "ui/screen_scale.h"
-#include "tests/support/program_fixture.h"
-#include "tests/support/fixture_line.h"
 
 using namespace Qt::StringLiterals;
 
@@ -294,16 +294,44 @@ class QuizWindowTest : public QObject {
       QColor colour;
     };
     const Step steps[] = {
-        {kPerfektFirstSingular, u"Perfekt (1. Pers. singulier)"_s, u"right"_s, u"Richteg!"_s, u"1"_s, u"1"_s,
-         u"0"_s, u"60"_s, kLime},
-        {{0, 2, 1, 1}, u"Plusquamperfekt (2. Pers. pluriel)"_s, u"trailing blank"_s, u"Falsch! Richteg = "_s, u"2"_s,
-         u"1"_s, u"1"_s, u"30"_s, kYellow},
-        {{0, 1, 0, 2, 1}, u"Perfekt (3. Pers. singulier, f)"_s, u""_s, u"Falsch! Richteg = "_s, u"3"_s, u"1"_s,
-         u"2"_s, u"20"_s, kRed},
-        {{0, 2, 1, 2}, u"Plusquamperfekt (3. Pers. pluriel)"_s, u"right"_s, u"Richteg!"_s, u"4"_s, u"2"_s, u"2"_s,
-         u"30"_s, kYellow},
-        {{0, 1, 0, 2, 2}, u"Perfekt (3. Pers. singulier, n)"_s, u"right"_s, u"Richteg!"_s, u"5"_s, u"3"_s, u"2"_s,
-         u"36"_s, kLime},
+        {kPerfektFirstSingular, u"Perfekt (1. Pers. singulier)"_s, u"right"_s, u"Richteg!"_s, u"1"_s, u"1"_s, u"0"_s,
+         u"60"_s, kLime},
+        {{0, 2, 1, 1},
+         u"Plusquamperfekt (2. Pers. pluriel)"_s,
+         u"trailing blank"_s,
+         u"Falsch! Richteg = "_s,
+         u"2"_s,
+         u"1"_s,
+         u"1"_s,
+         u"30"_s,
+         kYellow},
+        {{0, 1, 0, 2, 1},
+         u"Perfekt (3. Pers. singulier, f)"_s,
+         u""_s,
+         u"Falsch! Richteg = "_s,
+         u"3"_s,
+         u"1"_s,
+         u"2"_s,
+         u"20"_s,
+         kRed},
+        {{0, 2, 1, 2},
+         u"Plusquamperfekt (3. Pers. pluriel)"_s,
+         u"right"_s,
+         u"Richteg!"_s,
+         u"4"_s,
+         u"2"_s,
+         u"2"_s,
+         u"30"_s,
+         kYellow},
+        {{0, 1, 0, 2, 2},
+         u"Perfekt (3. Pers. singulier, n)"_s,
+         u"right"_s,
+         u"Richteg!"_s,
+         u"5"_s,
+         u"3"_s,
+         u"2"_s,
+         u"36"_s,
+         kLime},
     };
     int number = 0;
     for (const Step& step : steps) {
@@ -725,10 +753,8 @@ class QuizWindowTest : public QObject {
       ProgramFixture program({kafen});
       Choose("mHelpHelp");
       QCOMPARE(RunEventLoop([how] {
-                 if (std::string_view(how) == "Verloossen")
-                   Choose("mExerciseExit");
-                 else
-                   fVerbes->close();
+                 if (std::string_view(how) == "Verloossen") Choose("mExerciseExit");
+                 else fVerbes->close();
                }),
                0);
       QVERIFY(!fVerbes->isVisible());

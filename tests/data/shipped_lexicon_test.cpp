@@ -1,10 +1,9 @@
 // The lexicon shipped in data/: its size, its forms, its agreement with the table of
 // dictionary sources, and the facts about it that the help text tells the learner.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include <sstream>

@@ -4,8 +4,8 @@
 
 namespace {
 
-TVerb0 Entry(std::string infinitive, std::string kind, std::string reflexive, std::string prefix,
-             std::string auxiliary, std::string participleType, std::string participle = "-") {
+TVerb0 Entry(std::string infinitive, std::string kind, std::string reflexive, std::string prefix, std::string auxiliary,
+             std::string participleType, std::string participle = "-") {
   TVerb0 verb;
   verb.Infinitive = std::move(infinitive);
   verb.Kind = std::move(kind);
@@ -134,8 +134,7 @@ TEST(Conjugate, ImpersonalAndPronominalKinds) {
       {fleiwenDative, "Plusquamperfekt", "pluriel", 3, "", false, "si hate sech gefléift"},
       {fleiwen, "Plusquamperfekt", "singulier", 2, "", false, "du has dech gefléift"},
       {Entry("kafen", "", "D", "", "H", "T"), "Perfekt", "singulier", 1, "", false, "ech hu gekaaft"},
-      {Entry("fueren", "P", "", "", "S", "I", "gefuer"), "Perfekt", "singulier", 1, "", false,
-       "ech si mech gefuer"},
+      {Entry("fueren", "P", "", "", "S", "I", "gefuer"), "Perfekt", "singulier", 1, "", false, "ech si mech gefuer"},
   });
 }
 
@@ -160,8 +159,7 @@ TEST(Conjugate, NRuleAtEveryJoin) {
       {fueren, "Plusquamperfekt", "pluriel", 1, "", false, "mir ware gefuer"},
       {fueren, "Perfekt", "pluriel", 3, "", false, "si si gefuer"},
       {Entry("fueren", "", "", "", "S", "I", "dono"), "Perfekt", "singulier", 1, "", false, "ech sinn dono"},
-      {Entry("fueren", "", "", "", "S", "I", "ëmgefuer"), "Perfekt", "singulier", 1, "", false,
-       "ech sinn ëmgefuer"},
+      {Entry("fueren", "", "", "", "S", "I", "ëmgefuer"), "Perfekt", "singulier", 1, "", false, "ech sinn ëmgefuer"},
   });
 }
 
@@ -177,7 +175,7 @@ TEST(Conjugate, ParticipleFormation) {
       {Entry("leeën", "", "", "", "H", "T"), "Partizip", "", 0, "", false, "geleet"},  // ee+t stays t
       {Entry("eeën", "", "", "", "H", "N"), "Partizip", "", 0, "", false, "geeeën"},
       {Entry("een", "", "", "", "H", "N"), "Partizip", "", 0, "", false, "geeen"},  // stem "e" too short
-      {kafen, "Partizip", "", 0, "", true, "gekaaft"},  // the setting leaves T alone
+      {kafen, "Partizip", "", 0, "", true, "gekaaft"},                              // the setting leaves T alone
       {Entry("fueren", "", "", "", "S", "M", "gefuer"), "Partizip", "", 0, "", true, "gefuer"},
       {Entry("kafen", "", "", "", "H", "?"), "Partizip", "", 0, "", false, "kaf"},  // bare stem
       {Entry("kafen", "", "", "", "H", ""), "Partizip", "", 0, "", false, "kaf"},

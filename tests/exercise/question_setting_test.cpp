@@ -1,7 +1,6 @@
 #include "exercise/question_setting.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {

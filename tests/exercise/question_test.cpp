@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "lexicon/verb_list.h"
-#include "tests/support/scripted_random.h"
 #include "tests/support/fixture_line.h"
+#include "tests/support/scripted_random.h"
 
 namespace {
 

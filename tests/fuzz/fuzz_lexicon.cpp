@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LexiconCheck check = CheckLexicon(bytes);
   if (check.entries != verbs.size()) std::abort();
   for (const TVerb0& verb : verbs) {
-    for (const std::string* code : {&verb.Kind, &verb.ReflexiveCase, &verb.PrefixType, &verb.Auxiliary,
-                                    &verb.ParticipleType})
+    for (const std::string* code :
+         {&verb.Kind, &verb.ReflexiveCase, &verb.PrefixType, &verb.Auxiliary, &verb.ParticipleType})
       if (code->size() > 1) std::abort();
     if (!verb.Infinitive.empty() && verb.Infinitive.back() == ' ') std::abort();
   }

@@ -4,8 +4,8 @@
 #include "engine/display_infinitive.h"
 #include "engine/letters.h"
 #include "engine/sound_rules.h"
-#include "text/utf8.h"
 #include "fuzz_input.h"
+#include "text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::vector<std::string> texts = SplitFuzzInput(data, size, 2);
@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The n-rule only ever shortens the word, by at most two bytes.
   const std::string shortened = ApplyNRule(word, next);
-  if (shortened.size() > word.size() || word.size() - shortened.size() > 2 || word.compare(0, shortened.size(), shortened) != 0)
+  if (shortened.size() > word.size() || word.size() - shortened.size() > 2 ||
+      word.compare(0, shortened.size(), shortened) != 0)
     std::abort();
 
   const std::string stem = AdjustStemOrthography(word, next);

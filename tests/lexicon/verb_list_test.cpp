@@ -1,12 +1,11 @@
 #include "lexicon/verb_list.h"
 
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "tests/support/fixture_line.h"
 
@@ -20,9 +19,8 @@ const std::string unstraichen = FixtureLine("un-sträichen", "    HS M", "anstre
 class LexiconFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("verb_list_test_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = fs::temp_directory_path() / ("verb_list_test_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
   }
   void TearDown() override {
@@ -128,8 +126,8 @@ TEST(ParseVerbLine, ColumnsCountCharacters) {
   EXPECT_EQ(verb.French, "transformer");
   EXPECT_EQ(verb.Participle, "ëmgebaut");
 
-  const TVerb0 wide = ParseVerbLine(FixtureLine("ääääääääääääääääääää", "-A  H- T", "öööööööööööööööööööö",
-                                         "ééééééééééééééééééééééééé", "x"));
+  const TVerb0 wide = ParseVerbLine(
+      FixtureLine("ääääääääääääääääääää", "-A  H- T", "öööööööööööööööööööö", "ééééééééééééééééééééééééé", "x"));
   EXPECT_EQ(wide.Infinitive, "ääääääääääääääääääää");
   EXPECT_EQ(wide.Kind, "-");
   EXPECT_EQ(wide.German, "öööööööööööööööööööö");
@@ -149,19 +147,28 @@ TEST(ParseVerbLine, CodesAndTextsAsTheyCome) {
       {"kafen", {"kafen", "", "", "", "", "", "", "", "-"}},
       {" #kafen", {" #kafen", "", "", "", "", "", "", "", "-"}},
       // "m" is not "M": no participle is read
-      {FixtureLine("fueren", "    S  m", "fahren", "conduire", "gefuer"), {"fueren", " ", " ", " ", "S", "m", "fahren", "conduire", "-"}},
+      {FixtureLine("fueren", "    S  m", "fahren", "conduire", "gefuer"),
+       {"fueren", " ", " ", " ", "S", "m", "fahren", "conduire", "-"}},
       // "T" ignores text beyond column 75
-      {FixtureLine("kafen", "    H  T", "kaufen", "acheter", "gekaaft"), {"kafen", " ", " ", " ", "H", "T", "kaufen", "acheter", "-"}},
+      {FixtureLine("kafen", "    H  T", "kaufen", "acheter", "gekaaft"),
+       {"kafen", " ", " ", " ", "H", "T", "kaufen", "acheter", "-"}},
       // "M" on a line that ends at column 75 stores the empty participle
-      {FixtureLine("fueren", "    S  M", "fahren", "conduire"), {"fueren", " ", " ", " ", "S", "M", "fahren", "conduire", ""}},
+      {FixtureLine("fueren", "    S  M", "fahren", "conduire"),
+       {"fueren", " ", " ", " ", "S", "M", "fahren", "conduire", ""}},
       // a code of two bytes is cut to its first byte
-      {FixtureLine("kafen", "ë   H  é", "kaufen", "acheter"), {"kafen", "\xC3", " ", " ", "H", "\xC3", "kaufen", "acheter", "-"}},
+      {FixtureLine("kafen", "ë   H  é", "kaufen", "acheter"),
+       {"kafen", "\xC3", " ", " ", "H", "\xC3", "kaufen", "acheter", "-"}},
       // a tab stays in a gloss, leading blanks stay, trailing blanks go
-      {FixtureLine("kafen", "    H  T", " kau\tfen", "  acheter"), {"kafen", " ", " ", " ", "H", "T", " kau\tfen", "  acheter", "-"}},
+      {FixtureLine("kafen", "    H  T", " kau\tfen", "  acheter"),
+       {"kafen", " ", " ", " ", "H", "T", " kau\tfen", "  acheter", "-"}},
       // "I" takes the rest of the line, however long
-      {FixtureLine("sinn", "    S  I", "sein", "être", "gewiescht op an of  "), {"sinn", " ", " ", " ", "S", "I", "sein", "être", "gewiescht op an of"}},
+      {FixtureLine("sinn", "    S  I", "sein", "être", "gewiescht op an of  "),
+       {"sinn", " ", " ", " ", "S", "I", "sein", "être", "gewiescht op an of"}},
       // a byte-order mark counts as the first character
-      {"\xEF\xBB\xBF" + kafen.substr(1), {"\xEF\xBB\xBF" "afen", " ", " ", " ", "H", "T", "kaufen", "acheter", "-"}},
+      {"\xEF\xBB\xBF" + kafen.substr(1),
+       {"\xEF\xBB\xBF"
+        "afen",
+        " ", " ", " ", "H", "T", "kaufen", "acheter", "-"}},
   };
   for (const Case& c : cases) {
     const TVerb0 verb = ParseVerbLine(c.line);
@@ -189,8 +196,14 @@ TEST(ParseVerbList, HugeLinesAndInvalidBytes) {
 
 TEST(TrimTrailingBlanks, OnlyU0020Counts) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""},           {"   ", ""},         {"kafen  ", "kafen"}, {" kafen", " kafen"},
-      {"a\t", "a\t"},     {"a\xC2\xA0", "a\xC2\xA0"}, {"a \t ", "a \t"}, {"ë ", "ë"},
+      {"", ""},
+      {"   ", ""},
+      {"kafen  ", "kafen"},
+      {" kafen", " kafen"},
+      {"a\t", "a\t"},
+      {"a\xC2\xA0", "a\xC2\xA0"},
+      {"a \t ", "a \t"},
+      {"ë ", "ë"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(TrimTrailingBlanks(text), expected) << text;
 }

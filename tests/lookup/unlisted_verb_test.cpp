@@ -17,13 +17,13 @@ void ExpectAnalysis(const Case& c) {
 
 TEST(AnalyzeUnlistedVerb, DroppedNAndTableOrder) {
   const Case cases[] = {
-      {"abauen", "bauen", "an", "S"},          // b drops the n of "an"
+      {"abauen", "bauen", "an", "S"},  // b drops the n of "an"
       {"anhuelen", "huelen", "an", "S"},
-      {"ahuelen", "ahuelen", "", "-"},         // h does not: "a" is no prefix here
+      {"ahuelen", "ahuelen", "", "-"},  // h does not: "a" is no prefix here
       {"usträichen", "sträichen", "un", "S"},
       {"ubauen", "bauen", "un", "S"},
       {"kenneléieren", "léieren", "kennen", "S"},
-      {"arbechten", "rbechten", "an", "S"},    // any "a" before an n-drop letter
+      {"arbechten", "rbechten", "an", "S"},       // any "a" before an n-drop letter
       {"duerchkucken", "chkucken", "duer", "S"},  // the shorter entry stands first
       {"dohinfueren", "hinfueren", "do", "S"},
       {"blousstellen", "usstellen", "blo", "S"},
@@ -53,7 +53,7 @@ TEST(AnalyzeUnlistedVerb, ShortOddAndEmptyInfinitives) {
       {"an", "", "an", "S"},
       {"ab", "b", "an", "S"},
       {"be", "", "be", "I"},
-      {"a", "a", "", "-"},          // nothing follows "a" to drop the n before
+      {"a", "a", "", "-"},  // nothing follows "a" to drop the n before
       {"aa", "aa", "", "-"},
       {"a\xC3", "a\xC3", "", "-"},  // a stray byte is no n-drop letter
       {"u-sträichen", "u-sträichen", "", "-"},

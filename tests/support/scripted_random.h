@@ -27,7 +27,8 @@ class ScriptedRandom final : public UniformRandom {
     const int value = values_.front();
     values_.pop_front();
     if (value < 0 || value >= bound)
-      throw std::logic_error("scripted value " + std::to_string(value) + " out of range below " + std::to_string(bound));
+      throw std::logic_error("scripted value " + std::to_string(value) + " out of range below " +
+                             std::to_string(bound));
     return value;
   }
 

@@ -25,8 +25,7 @@ TEST(CheckLexicon, CleanFileHasNoProblems) {
 
 TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
   const Case cases[] = {
-      {"kind", "kafen               X-  H- T  kaufen              acheter",
-       "kind 'X' in column 21 is none of - P I"},
+      {"kind", "kafen               X-  H- T  kaufen              acheter", "kind 'X' in column 21 is none of - P I"},
       {"reflexive case", "kafen               -x  H- T  kaufen              acheter",
        "reflexive case 'x' in column 22 is none of A D -"},
       {"auxiliary", "kafen               --  h- T  kaufen              acheter",
@@ -44,12 +43,15 @@ TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
       {"unread column", "kafen               -- xH- T  kaufen              acheter",
        "column 24 is not read and should be blank"},
       {"empty gloss", "kafen               --  H- T  kaufen", "empty French gloss"},
-      {"leading blank", FixtureLine("kafen", "--  H- T", " kaufen", "acheter"),
-       "German gloss begins with a blank"},
+      {"leading blank", FixtureLine("kafen", "--  H- T", " kaufen", "acheter"), "German gloss begins with a blank"},
       {"tab", FixtureLine("kafen", "--  H- T", "kau\tfen", "acheter"), "tab character in column 34"},
       {"decomposed letter", FixtureLine("wa\xCC\x88schen", "-A  H- N", "waschen", "laver"),
        "combining accent in column 3: write the letter precomposed (NFC)"},
-      {"invalid byte", FixtureLine("kaf\xFF" "n", "--  H- T", "kaufen", "acheter"), "invalid UTF-8 byte in column 4"},
+      {"invalid byte",
+       FixtureLine("kaf\xFF"
+                   "n",
+                   "--  H- T", "kaufen", "acheter"),
+       "invalid UTF-8 byte in column 4"},
       {"pronominal without case", "wäschen             P-  H- N  waschen             laver",
        "pronominal verb with reflexive case '-'"},
   };
@@ -82,9 +84,9 @@ TEST(CheckLexicon, DuplicatesAndByteOrderMark) {
 
 TEST(CheckLexicon, LaterEntryFoundByTheSameTypedText) {
   const std::string unStraichen = "un-sträichen        --  HS M  anstreichen         peindre                  gestrach";
-  const LexiconCheck check = CheckLexicon(unStraichen + "\n" + kClean + "\n" +
-                                          "usträichen          --  H- T  streichen           peindre\n" +
-                                          "ha-len              --  HI N  halten              tenir\n" + unStraichen + "\n");
+  const LexiconCheck check =
+      CheckLexicon(unStraichen + "\n" + kClean + "\n" + "usträichen          --  H- T  streichen           peindre\n" +
+                   "ha-len              --  HI N  halten              tenir\n" + unStraichen + "\n");
   const std::vector<std::pair<std::size_t, std::string>> expected = {
       {3, "typing 'usträichen' finds this entry, not 'un-sträichen' from line 1"},
       {4, "typing 'halen' finds this entry, not 'halen' from line 2"},

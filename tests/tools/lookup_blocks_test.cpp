@@ -1,7 +1,6 @@
 #include "tools/verbtable/lookup_blocks.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "lexicon/verb_list.h"

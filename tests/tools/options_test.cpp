@@ -1,7 +1,6 @@
 #include "tools/verbtable/options.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -15,7 +14,8 @@ TEST(VerbtableOptions, OptionsThenVerbs) {
   EXPECT_FALSE(defaults.check);
   EXPECT_TRUE(defaults.verbs.empty());
 
-  const VerbtableOptions all = ParseVerbtableOptions({"--lexicon", "x.txt", "--no-en", "kafen", "--check", "sech wäschen"});
+  const VerbtableOptions all =
+      ParseVerbtableOptions({"--lexicon", "x.txt", "--no-en", "kafen", "--check", "sech wäschen"});
   EXPECT_EQ(all.lexicon, "x.txt");
   EXPECT_TRUE(all.noEnEndings);
   EXPECT_FALSE(all.check);  // after the first verb everything is a verb

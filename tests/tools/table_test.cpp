@@ -1,7 +1,6 @@
 #include "tools/verbtable/table.h"
 
 #include <gtest/gtest.h>
-
 #include <sstream>
 
 #include "lexicon/verb_list.h"
@@ -29,13 +28,11 @@ TEST(ConjugationTable, NineteenFieldsPerEntryInFileOrder) {
   ASSERT_EQ(lines.size(), 3u);  // two lines, each ended by LF
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(Split(lines[0], '\t'),
-            (std::vector<std::string>{"0", "halen", "gehalen",
-                                      "ech hu gehalen",
-                                      "du hues gehalen", "hien huet gehalen", "si huet gehalen",
-                                      "hatt huet gehalen", "mir hu gehalen", "dir huet gehalen",
-                                      "si hu gehalen", "ech hat gehalen", "du has gehalen",
-                                      "hien hat gehalen", "si hat gehalen", "hatt hat gehalen",
-                                      "mir hate gehalen", "dir hat gehalen", "si hate gehalen"}));
+            (std::vector<std::string>{"0", "halen", "gehalen", "ech hu gehalen", "du hues gehalen", "hien huet gehalen",
+                                      "si huet gehalen", "hatt huet gehalen", "mir hu gehalen", "dir huet gehalen",
+                                      "si hu gehalen", "ech hat gehalen", "du has gehalen", "hien hat gehalen",
+                                      "si hat gehalen", "hatt hat gehalen", "mir hate gehalen", "dir hat gehalen",
+                                      "si hate gehalen"}));
   // Every entry gets all fields, impersonal ones included.
   const std::vector<std::string> reenen = Split(lines[1], '\t');
   ASSERT_EQ(reenen.size(), 19u);

@@ -12,9 +12,9 @@
 #include <QtTest>
 
 #include "lexicon/verb_list.h"
+#include "lookup/verb_lookup.h"
 #include "tests/support/window_helpers.h"
 #include "ui/screen_scale.h"
-#include "lookup/verb_lookup.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,6 @@
 #include "ui/handler_guard.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "tests/support/scripted_dialogs.h"

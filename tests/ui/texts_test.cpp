@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "text/utf8.h"
 #include "ui/about_text.h"
 #include "ui/help_text.h"
-#include "text/utf8.h"
 
 namespace {
 

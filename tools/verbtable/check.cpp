@@ -27,8 +27,8 @@ void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
     const bool combining = size == 2 && (b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF));  // U+0300..U+036F
     const char* problem = size == 1 && b0 >= 0x80 ? "invalid UTF-8 byte"
                           : b0 == '\t'            ? "tab character"
-                          : combining            ? "combining accent"
-                                                 : nullptr;
+                          : combining             ? "combining accent"
+                                                  : nullptr;
     if (problem)
       out.push_back(std::string(problem) + " in column " + std::to_string(column) +
                     (combining ? ": write the letter precomposed (NFC)" : ""));
@@ -41,8 +41,7 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
     const std::string found = utf8::CharAt(line, code.column);
     const std::string_view documented = code.documented;
     if (found.empty())
-      out.push_back(std::string(code.name) + " missing: the line ends before column " +
-                    std::to_string(code.column));
+      out.push_back(std::string(code.name) + " missing: the line ends before column " + std::to_string(code.column));
     else if (found.size() != 1 || documented.find(found[0]) == std::string_view::npos)
       out.push_back(std::string(code.name) + " '" + found + "' in column " + std::to_string(code.column) +
                     " is none of " + Spaced(documented));
@@ -55,8 +54,7 @@ void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::str
 
   const bool hyphen = verb.Infinitive.find('-') != std::string::npos;
   const bool prefixed = IsCode(verb.PrefixType, 'S') || IsCode(verb.PrefixType, 'I');
-  if (prefixed && !hyphen)
-    out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
+  if (prefixed && !hyphen) out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
   if (!prefixed && hyphen) out.push_back("hyphen in the infinitive but no prefix type S or I");
 
   const bool stored = StoresParticiple(verb.ParticipleType);
@@ -84,8 +82,8 @@ struct EarlierEntry {
 // The lookup takes the last entry that a typed text finds, so a later entry whose
 // written form also finds an earlier one hides that one for this text. Each form
 // remembers the last entry it found, which keeps the check linear in the file.
-void CheckShadowing(const std::string& infinitive, std::size_t line,
-                    std::map<std::string, EarlierEntry>& lastFoundBy, std::vector<std::string>& out) {
+void CheckShadowing(const std::string& infinitive, std::size_t line, std::map<std::string, EarlierEntry>& lastFoundBy,
+                    std::vector<std::string>& out) {
   std::vector<std::size_t> reported;
   for (const std::string& form : TypedForms(infinitive)) {
     const auto [found, isNew] = lastFoundBy.try_emplace(form, EarlierEntry{infinitive, line});

@@ -31,7 +31,6 @@ VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
   }
   options.verbs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   if (options.lexicon.empty()) throw std::invalid_argument("--lexicon needs a FILE");
-  if (options.check && !options.verbs.empty())
-    throw std::invalid_argument("--check takes no VERB");
+  if (options.check && !options.verbs.empty()) throw std::invalid_argument("--check takes no VERB");
   return options;
 }

@@ -14,8 +14,8 @@ struct FormSlot {
 };
 
 constexpr FormSlot kSlots[] = {
-    {"singulier", 1, ""}, {"singulier", 2, ""}, {"singulier", 3, "m"}, {"singulier", 3, "f"},
-    {"singulier", 3, "n"}, {"pluriel", 1, ""},  {"pluriel", 2, ""},   {"pluriel", 3, ""},
+    {"singulier", 1, ""},  {"singulier", 2, ""}, {"singulier", 3, "m"}, {"singulier", 3, "f"},
+    {"singulier", 3, "n"}, {"pluriel", 1, ""},   {"pluriel", 2, ""},    {"pluriel", 3, ""},
 };
 
 }  // namespace
