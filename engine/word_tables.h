@@ -29,8 +29,10 @@ inline constexpr PersonTable Pronouns{{Persons{{"ech", "du", "hien"}}, Persons{{
 inline constexpr PersonTable ReflexivePronouns{{Persons{{"mech", "dech", "sech"}}, Persons{{"äis", "iech", "sech"}}}};
 
 // Tense 1 gives the present forms (Perfekt), tense 2 the past forms (Plusquamperfekt).
+// The second person plural of hunn in the Perfekt is "dir hutt", as the dictionary
+// gives it for every verb that takes hunn.
 inline constexpr AuxiliaryTable HunnForms{{
-    PersonTable{{Persons{{"hunn", "hues", "huet"}}, Persons{{"hunn", "huet", "hunn"}}}},
+    PersonTable{{Persons{{"hunn", "hues", "huet"}}, Persons{{"hunn", "hutt", "hunn"}}}},
     PersonTable{{Persons{{"hat", "has", "hat"}}, Persons{{"haten", "hat", "haten"}}}},
 }};
 inline constexpr AuxiliaryTable SinnForms{{

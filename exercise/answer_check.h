@@ -1,7 +1,9 @@
 #pragma once
 // Whether the learner's answer is the expected form.
 
-#include <string>
+#include <string_view>
 
-// Byte for byte: no trimming, no folding of case, no normalisation of accents.
-bool IsRightAnswer(const std::string& typed, const std::string& expected);
+// Byte for byte: no trimming, no folding of case, no normalisation of accents. The one
+// allowance is the official spelling of two pronouns, which the forms write as the
+// trainer always has: the whole word "eis" where "äis" is expected, and "et" for "ët".
+bool IsRightAnswer(std::string_view typed, std::string_view expected);

@@ -2,7 +2,7 @@
 
 const std::vector<std::string>& HelpLines() {
   static const std::vector<std::string> lines = {
-      "Quirbel2 generéiert Exercicen iwwert d'Konjugatioun vun de lëtzebuergesche Verben (Partizip, Perfekt a "
+      "Quirbel2 generéiert Exercicen iwwer d'Konjugatioun vun de lëtzebuergesche Verben (Partizip, Perfekt a "
       "Plusquamperfekt), mat Verben aus enger Lëscht vu 400 Wierder, a kann och de Perfekt (passé composé) an de "
       "Plusquamperfekt vun engem Verb uweisen.",
       "",
@@ -16,7 +16,7 @@ const std::vector<std::string>& HelpLines() {
       "Neien Exercice:",
       "---------------",
       "Fänkt en neien Exercice un a setzt d'Zuel vun de richtegen a falschen Äntwerten op null. Dat brauch een, "
-      "wann en Exercice fäerdeg ass, a wann d'Zuel vun de Froe geännert gouf.",
+      "wann en Exercice fäerdeg ass, oder wann d'Zuel vun de Froe geännert gouf.",
       "",
       "Konjugatioun:",
       "-------------",
@@ -47,7 +47,7 @@ const std::vector<std::string>& HelpLines() {
       "",
       "Keng Verben op -éieren:",
       "-----------------------",
-      "Et gi keng Froe mat Verben op -éieren gestallt (dës Verbe sinn all regelméisseg).",
+      "Verben op -éieren, déi all reegelméisseg sinn, ginn net gefrot.",
       "",
       "Infinitiv verstoppen:",
       "---------------------",
@@ -56,7 +56,7 @@ const std::vector<std::string>& HelpLines() {
       "",
       "-en Engunge wegloossen:",
       "-----------------------",
-      "Bei de regelméissege Verben, deenen hire Partizip net op -t ophält, ass d'Endung -en fräiwëlleg. Mat dëser "
+      "Bei de reegelméissege Verben, deenen hire Partizip net op -t ausgeet, ass d'Endung -en fakultativ. Mat dëser "
       "Astellung gëtt gewielt, ob de Programm se schreift oder net, am Exercice grad ewéi an de gewisene "
       "Konjugatiounen.",
       "",
@@ -71,7 +71,7 @@ const std::vector<std::string>& HelpLines() {
       "",
       "Iwwer:",
       "------",
-      "Weist Informatiounen iwwert de Programm \"Quirbel2\".",
+      "Weist Informatiounen iwwer de Programm \"Quirbel2\".",
       "",
       "====================",
       "= Exercice maachen =",
@@ -80,12 +80,13 @@ const std::vector<std::string>& HelpLines() {
       "Mam Knäppchen \"Fro\" gëtt eng nei Fro gestallt: de Programm weist den Infinitiv, déi gefrote Zäit an "
       "d'Persoun (an der 3. Persoun Singulier och d'Geschlecht). Da gëtt dat konjugéiert Verb an d'Äntwertfeld "
       "getippt, mam betounte Pronom (\"du\" an net \"de\", \"mir\" an net \"mer\"), ausser bei den onperséinleche "
-      "Verben, wou de Programm de Pronom \"ët\" erwaart (zum Beispill \"ët huet gereent\").",
+      "Verben, wou de Programm de Pronom \"ët\" erwaart (zum Beispill \"ët huet gereent\"); déi offiziell "
+      "Schreifweis \"et\" gëtt och als richteg ugeholl, grad ewéi \"eis\" amplaz vun \"äis\".",
       "",
       "Nom Tippen dréckt een op \"Äntwert\": de Programm kontrolléiert d'Äntwert a bréngt d'Zuel vun de richtegen a "
       "falschen Äntwerten an déi aktuell Punktzuel op de leschte Stand.",
       "",
-      "Wann all d'Froe gemaach sinn (20, oder esouvill wéi am Menü \"Astellungen\" agestallt), fänkt \"Neien "
+      "Wann all d'Froe gemaach sinn (20, oder esou vill wéi am Menü \"Astellungen\" agestallt), fänkt \"Neien "
       "Exercice\" en aneren Exercice un.",
       "",
       "===============================",
@@ -93,7 +94,7 @@ const std::vector<std::string>& HelpLines() {
       "===============================",
       "",
       "De Programm kann och de Perfekt an de Plusquamperfekt vun engem Verb uweisen, dat ee selwer agëtt. Fir ee vun "
-      "den 400 Verben aus senger Lëscht ass d'Resultat richteg; fir en anert Verb probéiert hien et ouni Garantie, "
+      "de 400 Verben aus senger Lëscht ass d'Resultat richteg; fir en anert Verb probéiert hien et ouni Garantie, "
       "virun allem well den Ëmlaut (Metaphonie) sech net viraussoe léisst.",
       "",
       "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien errechent:",
@@ -104,8 +105,8 @@ const std::vector<std::string>& HelpLines() {
       "2. Bei deenen anere Verbe sicht de Programm no engem Präfix an engem Basisverb; steet d'Basisverb a senger "
       "Lëscht, da konjugéiert hien no deem: no engem trennbare Präfix kënnt ge- hannert de Präfix (sträichen, "
       "gestrach, usträichen, ugestrach), no engem net trennbare fält et ewech (mierken, gemierkt, bemierken, "
-      "bemierkt), egal wéi eng Zort Partizip et ass, a mat de Reegele vun der lëtzebuergescher Orthographie. Feeler "
-      "kommen vu Präfixen, déi hien net erkennt (oder falsch erkennt), a vun zesummegesate Verben, déi net wéi hiert "
+      "bemierkt), egal wéi eng Zort Partizip et ass, a mat de Reegele vun der lëtzebuergescher Orthografie. Feeler "
+      "komme vu Präfixen, déi hien net erkennt (oder falsch erkennt), a vun zesummegesate Verben, déi net wéi hiert "
       "Basisverb konjugéiert ginn (héieren, ech hunn héieren; gehéieren, ech hu gehéiert; de Programm gëtt ech hu "
       "gehéieren).",
       "",

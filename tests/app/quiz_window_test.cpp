@@ -41,7 +41,7 @@ const QMap<QString, QString> kKafenForms = {
     {u"Perfekt (3. Pers. singulier, f)"_s, u"si huet gekaaft"_s},
     {u"Perfekt (3. Pers. singulier, n)"_s, u"hatt huet gekaaft"_s},
     {u"Perfekt (1. Pers. pluriel)"_s, u"mir hu gekaaft"_s},
-    {u"Perfekt (2. Pers. pluriel)"_s, u"dir huet gekaaft"_s},
+    {u"Perfekt (2. Pers. pluriel)"_s, u"dir hutt gekaaft"_s},
     {u"Perfekt (3. Pers. pluriel)"_s, u"si hu gekaaft"_s},
     {u"Plusquamperfekt (1. Pers. singulier)"_s, u"ech hat gekaaft"_s},
     {u"Plusquamperfekt (2. Pers. singulier)"_s, u"du has gekaaft"_s},
@@ -314,8 +314,8 @@ class QuizWindowTest : public QObject {
          u"2"_s,
          u"20"_s,
          kRed},
-        {{0, 2, 1, 2},
-         u"Plusquamperfekt (3. Pers. pluriel)"_s,
+        {{0, 1, 1, 1},
+         u"Perfekt (2. Pers. pluriel)"_s,
          u"right"_s,
          u"Richteg!"_s,
          u"4"_s,
@@ -555,6 +555,24 @@ class QuizWindowTest : public QObject {
       Answer(c.form);
       QCOMPARE(Text("edEval"), u"Richteg!"_s);
     }
+  }
+
+  void officialSpellingsOfThePronounsCountAsRight() {
+    ProgramFixture program({FixtureLine("wäschen", "PA  H- N", "waschen", "laver"), reenen});
+    Ask(program, {0, 1, 1, 0});
+    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. pluriel)"_s);
+    Answer(u"mir hunn eis gewäschen"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    Ask(program, {1, 2});
+    Answer(u"et hat gereent"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QCOMPARE(Text("edCorrect"), u"2"_s);
+    QCOMPARE(Text("edSuccess"), u"60"_s);
+    // Any other difference is still wrong, and the verdict shows the form as built.
+    Ask(program, {0, 1, 1, 0});
+    Answer(u"mir hunn eis gewäsch"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = mir hunn äis gewäschen"_s);
+    QCOMPARE(Text("edFalse"), u"1"_s);
   }
 
   void hiddenInfinitive() {

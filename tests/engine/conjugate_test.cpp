@@ -57,7 +57,7 @@ TEST(Conjugate, WorkedExamples) {
       {fueren, "Perfekt", "singulier", 1, "", false, "ech si gefuer"},
       {fueren, "Plusquamperfekt", "singulier", 3, "m", false, "hie war gefuer"},
       {anstoen, "Perfekt", "singulier", 1, "", false, "ech hunn agestanen"},
-      {Entry("op-maachen", "", "", "S", "H", "T"), "Perfekt", "pluriel", 2, "", false, "dir huet opgemaacht"},
+      {Entry("op-maachen", "", "", "S", "H", "T"), "Perfekt", "pluriel", 2, "", false, "dir hutt opgemaacht"},
       {Entry("be-mierken", "", "", "I", "H", "t"), "Partizip", "", 0, "", false, "bemierkt"},
       {halen, "Partizip", "", 0, "", false, "gehalen"},
       {halen, "Partizip", "", 0, "", true, "gehal"},
@@ -75,7 +75,7 @@ TEST(Conjugate, AuxiliaryFormsInEveryPerson) {
       {hunn, "Perfekt", "singulier", 2, "m", false, "du hues opgiess"},
       {hunn, "Perfekt", "singulier", 3, "m", false, "hien huet opgiess"},
       {hunn, "Perfekt", "pluriel", 1, "m", false, "mir hunn opgiess"},
-      {hunn, "Perfekt", "pluriel", 2, "m", false, "dir huet opgiess"},
+      {hunn, "Perfekt", "pluriel", 2, "m", false, "dir hutt opgiess"},
       {hunn, "Perfekt", "pluriel", 3, "m", false, "si hunn opgiess"},
       {hunn, "Plusquamperfekt", "singulier", 1, "m", false, "ech hat opgiess"},
       {hunn, "Plusquamperfekt", "singulier", 2, "m", false, "du has opgiess"},
@@ -102,7 +102,7 @@ TEST(Conjugate, NumberPersonAndGender) {
   ExpectAll({
       {kafen, "Perfekt", "", 1, "", false, "mir hu gekaaft"},           // empty number is plural
       {kafen, "Perfekt", "Singulier", 1, "", false, "mir hu gekaaft"},  // exact comparison
-      {kafen, "Perfekt", "pluriel", 2, "", false, "dir huet gekaaft"},
+      {kafen, "Perfekt", "pluriel", 2, "", false, "dir hutt gekaaft"},
       {kafen, "Plusquamperfekt", "pluriel", 2, "", false, "dir hat gekaaft"},
       {kafen, "Perfekt", "singulier", 3, "f", false, "si huet gekaaft"},
       {kafen, "Perfekt", "singulier", 3, "n", false, "hatt huet gekaaft"},
@@ -130,7 +130,7 @@ TEST(Conjugate, ImpersonalAndPronominalKinds) {
       {fleiwenDative, "Perfekt", "singulier", 2, "", false, "du hues dir gefléift"},
       {fleiwenDative, "Perfekt", "singulier", 3, "m", false, "hien huet sech gefléift"},
       {fleiwenDative, "Perfekt", "pluriel", 1, "", false, "mir hunn äis gefléift"},
-      {fleiwenDative, "Perfekt", "pluriel", 2, "", false, "dir huet iech gefléift"},
+      {fleiwenDative, "Perfekt", "pluriel", 2, "", false, "dir hutt iech gefléift"},
       {fleiwenDative, "Plusquamperfekt", "pluriel", 3, "", false, "si hate sech gefléift"},
       {fleiwen, "Plusquamperfekt", "singulier", 2, "", false, "du has dech gefléift"},
       {Entry("kafen", "", "D", "", "H", "T"), "Perfekt", "singulier", 1, "", false, "ech hu gekaaft"},

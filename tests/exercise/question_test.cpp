@@ -146,7 +146,7 @@ TEST(DrawQuestion, DrawsInOrderAndOnlyWhatTheQuestionNeeds) {
        {1, 3, 2, 3},
        "opmaachen",
        "Perfekt (2. Pers. pluriel)",
-       "dir huet opgemaacht"},
+       "dir hutt opgemaacht"},
       {"pronominal verbs show sech",
        {fleiwen},
        {},

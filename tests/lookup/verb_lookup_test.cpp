@@ -233,7 +233,7 @@ TEST(LookUpVerb, PronominalEntriesAndUnlistedReflexives) {
   EXPECT_EQ(plain.Perfekt.Cell(1, 1), "ech hunn erleescht");
   const VerbLookup reflexive = LookUpVerb("sech erleeschten", Fixture(), false);
   const char* const accusative[2][3] = {{"ech hu mech erleescht", "du hues dech erleescht", "hien huet sech erleescht"},
-                                        {"mir hunn äis erleescht", "dir huet iech erleescht", "si hu sech erleescht"}};
+                                        {"mir hunn äis erleescht", "dir hutt iech erleescht", "si hu sech erleescht"}};
   for (int number = 1; number <= 2; ++number)
     for (int person = 1; person <= 3; ++person)
       EXPECT_EQ(reflexive.Perfekt.Cell(number, person), accusative[number - 1][person - 1]);
@@ -311,7 +311,7 @@ TEST(LookUpVerb, SeparablePrefixOverAnUnlistedBase) {
   const VerbLookup result = LookUpVerb("ofsträichen", verbs, false);
   EXPECT_EQ(result.Notes, (std::vector<std::string>{UnknownNote("Ofsträichen"), kRegular, kMaybeSinn}));
   EXPECT_EQ(result.Perfekt.Cell(1, 1), "ech hunn ofgesträicht");
-  EXPECT_EQ(LookUpVerb("opgoen", Fixture(), false).Perfekt.Cell(2, 2), "dir huet opgegot");
+  EXPECT_EQ(LookUpVerb("opgoen", Fixture(), false).Perfekt.Cell(2, 2), "dir hutt opgegot");
 }
 
 TEST(LookUpVerb, ImpersonalCellsOnlyForListedVerbs) {

@@ -22,7 +22,7 @@ TEST(LookupBlocks, TitleNotesAndBothGridsPerAnswer) {
             "title\tKonjugatioun vum Verb: kafen\n"
             "note\t\"Kafen\" huet e Partizip vun der Form: ge- + Radical + -t.\n"
             "PC\t1\tech hu gekaaft\tmir hu gekaaft\n"
-            "PC\t2\tdu hues gekaaft\tdir huet gekaaft\n"
+            "PC\t2\tdu hues gekaaft\tdir hutt gekaaft\n"
             "PC\t3\thien huet gekaaft\tsi hu gekaaft\n"
             "PQP\t1\tech hat gekaaft\tmir hate gekaaft\n"
             "PQP\t2\tdu has gekaaft\tdir hat gekaaft\n"

@@ -29,7 +29,7 @@ TEST(ConjugationTable, NineteenFieldsPerEntryInFileOrder) {
   EXPECT_EQ(lines[2], "");
   EXPECT_EQ(Split(lines[0], '\t'),
             (std::vector<std::string>{"0", "halen", "gehalen", "ech hu gehalen", "du hues gehalen", "hien huet gehalen",
-                                      "si huet gehalen", "hatt huet gehalen", "mir hu gehalen", "dir huet gehalen",
+                                      "si huet gehalen", "hatt huet gehalen", "mir hu gehalen", "dir hutt gehalen",
                                       "si hu gehalen", "ech hat gehalen", "du has gehalen", "hien hat gehalen",
                                       "si hat gehalen", "hatt hat gehalen", "mir hate gehalen", "dir hat gehalen",
                                       "si hate gehalen"}));

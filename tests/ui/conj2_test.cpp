@@ -163,7 +163,7 @@ class ConjWindowTest : public QObject {
     window.ClearNotes();
     QVERIFY(memo->toPlainText().isEmpty());
     QCOMPARE(title->text(), u"Konjugatioun vum Verb: bemierken"_s);
-    QCOMPARE(Cell(pc, 2, 2), u"dir huet bemierkt"_s);
+    QCOMPARE(Cell(pc, 2, 2), u"dir hutt bemierkt"_s);
 
     // Every data cell is rewritten: nothing of the earlier verb stays.
     window.ShowLookup(LookUpVerb("reenen", Lexicon(), false));

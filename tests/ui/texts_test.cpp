@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -83,6 +84,18 @@ TEST(HelpLines, SpacingFollowsTheOutline) {
     for (const std::string& line : lines) found += line.rfind(point, 0) == 0;
     EXPECT_EQ(found, 1) << point;
   }
+}
+
+// The answer check takes the official spellings too, and the help says so where it
+// tells which pronoun to type.
+TEST(HelpLines, ThePronounParagraphNamesTheOfficialSpellings) {
+  const std::vector<std::string>& lines = HelpLines();
+  const auto paragraph = std::find_if(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("\"ët huet gereent\"") != std::string::npos;
+  });
+  ASSERT_NE(paragraph, lines.end());
+  for (const char* spelling : {"\"ët\"", "\"et\"", "\"eis\"", "\"äis\""})
+    EXPECT_NE(paragraph->find(spelling), std::string::npos) << spelling;
 }
 
 TEST(HelpLines, NameTheProgramQuirbel2) {
