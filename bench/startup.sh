@@ -35,9 +35,11 @@ quiz="Lëtzebuergesch Verben: Partizip"
 
 # Appends "<microseconds to the map> <peak RSS in KiB>" of one start to a file.
 start_once() {
-  local title=$1 program=$2 into=$3 microseconds
+  local title=$1 program=$2 into=$3 microseconds kibibytes
   microseconds=$("$root/build/time_to_map" "$title" /usr/bin/time -f %M -o "$work/rss" "$program")
-  echo "$microseconds $(tail -n 1 "$work/rss")" >>"$into"
+  kibibytes=$(tail -n 1 "$work/rss")
+  [[ $kibibytes =~ ^[0-9]+$ ]] || { echo "startup.sh: no peak RSS from /usr/bin/time for $program" >&2; exit 1; }
+  echo "$microseconds $kibibytes" >>"$into"
 }
 
 cd data  # quirbel2 reads verbes.txt from its working directory

@@ -116,6 +116,12 @@ int main(int argc, char* argv[]) {
   if (pid < 0) Fail(std::string("fork: ") + std::strerror(errno));
   if (pid == 0) {
     setpgid(0, 0);
+    // A shell ignores SIGINT in what it starts in the background, and ignoring
+    // survives exec: the program must end on the SIGINT below all the same.
+    signal(SIGINT, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
     execvp(command[0], command);
     std::fprintf(stderr, "time_to_map: cannot run %s: %s\n", command[0], std::strerror(errno));
     _exit(127);
@@ -145,7 +151,10 @@ int main(int argc, char* argv[]) {
   if (ChildEnded(fds, 1, static_cast<int>(settle_ms)))
     Fail(std::string(command[0]) + " ended within " + std::to_string(settle_ms) + " ms of showing its window");
   kill(-pid, SIGINT);
-  if (!ChildEnded(fds, 1, 5000)) kill(-pid, SIGKILL);  // a program that ignores SIGINT
+  if (!ChildEnded(fds, 1, 5000)) {
+    kill(-pid, SIGKILL);
+    Fail(std::string(command[0]) + " did not end on SIGINT within 5 s");
+  }
   waitpid(pid, nullptr, 0);
   XCloseDisplay(display);
   std::printf("%lld\n", mapped_after);
