@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of quirbel2 against a yardstick that does the least a real Qt program does,
 # a main window with one label and a one-item menu: time from the fork until the X
-# server maps the main window, and peak RSS, over STARTS starts of each, alternated,
-# under Xvfb at 120 dpi.
+# server maps the main window and until the program first draws into it, and peak
+# RSS, over STARTS starts of each, alternated, under Xvfb at 120 dpi.
 #   bench/startup.sh [starts]     (at least 15, default 25; after make, with
 #                                  scripts/install-deps bench)
 set -euo pipefail
@@ -33,7 +33,7 @@ export XDG_RUNTIME_DIR=$work  # as on a desktop session; else Qt warns at every 
 yardstick="label and menu window"
 quiz="Lëtzebuergesch Verben: Partizip"
 
-# Appends "<microseconds to the map> <peak RSS in KiB>" of one start to a file.
+# Appends "<µs to the map> <µs to the first frame> <peak RSS in KiB>" of one start.
 start_once() {
   local title=$1 program=$2 into=$3 microseconds kibibytes
   microseconds=$("$root/build/time_to_map" "$title" /usr/bin/time -f %M -o "$work/rss" "$program")
@@ -61,20 +61,30 @@ paste -d ' ' "$work/yardstick" "$work/quiz" | awk -v starts="$starts" -v name="$
     low = sorted[1]; high = sorted[n]
     return n % 2 ? sorted[(n + 1) / 2] : (sorted[n / 2] + sorted[n / 2 + 1]) / 2
   }
-  function times(label, values,   m, i, list) {
+  function times(label, values,   m) {
     m = median(values, NR)
-    for (i = 1; i <= NR; i++) list = list sprintf(" %.1f", values[i])
-    printf "  %-22s %6.1f ms  (%.1f to %.1f; in order:%s)\n", label, m, low, high, list
+    printf "  %-22s %6.1f ms  (%.1f to %.1f)\n", label, m, low, high
   }
-  { yt[NR] = $1 / 1000; yr[NR] = $2 / 1024; qt[NR] = $3 / 1000; qr[NR] = $4 / 1024; ratio[NR] = $3 / $1 }
+  function ratios(quiz, yard,   i, r) {
+    for (i = 1; i <= NR; i++) r[i] = quiz[i] / yard[i]
+    printf "  quirbel2 / %s: %.3f (median of the %d paired ratios)\n", name, median(r, NR), NR
+  }
+  function listed(label, values,   i, list) {
+    for (i = 1; i <= NR; i++) list = list sprintf(" %.1f", values[i])
+    printf "  %s:%s\n", label, list
+  }
+  { ym[NR] = $1 / 1000; yf[NR] = $2 / 1000; yr[NR] = $3 / 1024
+    qm[NR] = $4 / 1000; qf[NR] = $5 / 1000; qr[NR] = $6 / 1024 }
   END {
     printf "Start-up under Xvfb (-noreset, 120 dpi), %d starts of each, alternated, after one unmeasured start of each.\n", starts
     print "From the fork to the first map of the main window, median (min to max):"
-    times(name, yt)
-    times("quirbel2", qt)
-    printf "  quirbel2 / %s: %.3f (median of the %d paired ratios)\n", name, median(ratio, NR), NR
+    times(name, ym); times("quirbel2", qm); ratios(qm, ym)
+    print "From the fork to the first frame drawn into it, median (min to max):"
+    times(name, yf); times("quirbel2", qf); ratios(qf, yf)
     print "Peak RSS (/usr/bin/time -f %M), median over the starts:"
     y = median(yr, NR); q = median(qr, NR)
     printf "  %-22s %6.1f MiB\n", name, y
     printf "  %-22s %6.1f MiB  (%+.1f MiB)\n", "quirbel2", q, q - y
+    print "Each start in order, ms to the map:"
+    listed(name, ym); listed("quirbel2", qm)
   }'

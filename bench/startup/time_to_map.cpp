@@ -1,14 +1,18 @@
-// Times the start of an X program: prints the microseconds from just before its fork
-// until the server maps a top-level window with the given title.
+// Times the start of an X program. Prints two figures, in microseconds from just
+// before its fork: until the server maps a top-level window with the given title, and
+// until the program first draws into that window (its first frame, as DAMAGE reports
+// it). The map alone would not show work that a program does between showing its
+// window and painting it.
 //   time_to_map [--settle MS] TITLE COMMAND [ARG...]
-// The display is opened once, before the fork, and the server's MapNotify is awaited on
-// that one connection: waiting neither takes the program's time nor connects and
-// disconnects clients. After the map the program runs MS milliseconds more (default
-// 300), so that work it defers past its first frame still counts in its peak memory;
-// then its process group gets SIGINT, which GNU time ignores, so that a command
-// wrapped in /usr/bin/time still reports.
+// The display is opened once, before the fork, and the events are awaited on that one
+// connection: waiting neither takes the program's time nor connects and disconnects
+// clients. After the first frame the program runs MS milliseconds more (default 300),
+// so that work it defers past that frame still counts in its peak memory; then its
+// process group gets SIGINT, which GNU time ignores, so that a command wrapped in
+// /usr/bin/time still reports.
 
 #include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -103,6 +107,10 @@ int main(int argc, char* argv[]) {
   const Window root = DefaultRootWindow(display);
   XSelectInput(display, root, SubstructureNotifyMask);
   TitleOf(display, root);  // interns the atoms now, not while the program starts
+  int damage_event_base = 0;
+  int damage_error_base = 0;
+  if (!XDamageQueryExtension(display, &damage_event_base, &damage_error_base))
+    Fail("the X server has no DAMAGE extension");
   XSync(display, False);
 
   if (pipe2(child_ended_pipe, O_CLOEXEC | O_NONBLOCK) != 0) Fail(std::string("pipe: ") + std::strerror(errno));
@@ -130,22 +138,40 @@ int main(int argc, char* argv[]) {
 
   pollfd fds[2] = {{child_ended_pipe[0], POLLIN, 0}, {ConnectionNumber(display), POLLIN, 0}};
   long long mapped_after = -1;
-  while (mapped_after < 0) {
-    while (mapped_after < 0 && XPending(display)) {
+  long long drawn_after = -1;
+  Window window = None;
+  unsigned long drawing_from = 0;  // the first request whose events may be drawing
+  while (drawn_after < 0) {
+    while (drawn_after < 0 && XPending(display)) {
       XEvent event;
       XNextEvent(display, &event);
       const long long seen = NowMicroseconds();
-      if (event.type == MapNotify && !event.xmap.override_redirect && TitleOf(display, event.xmap.window) == title)
+      if (mapped_after < 0 && event.type == MapNotify && !event.xmap.override_redirect &&
+          TitleOf(display, event.xmap.window) == title) {
         mapped_after = seen - start;
+        window = event.xmap.window;
+        // The server reports a new damage object on a mapped window as damaged all
+        // over: that report is cleared and ignored. The program draws only once it
+        // has read its Expose event, well after these two requests.
+        const Damage damage = XDamageCreate(display, window, XDamageReportNonEmpty);
+        drawing_from = NextRequest(display);
+        XDamageSubtract(display, damage, None, None);
+        XFlush(display);
+      } else if (mapped_after >= 0 && event.type == damage_event_base + XDamageNotify &&
+                 reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == window &&
+                 event.xany.serial >= drawing_from) {
+        drawn_after = seen - start;
+      }
     }
-    if (mapped_after >= 0) break;
+    if (drawn_after >= 0) break;
     const long long left = start + kGiveUpMicroseconds - NowMicroseconds();
     if (left <= 0) {
       kill(-pid, SIGKILL);
-      Fail("no window titled \"" + title + "\" within 60 s");
+      Fail(mapped_after < 0 ? "no window titled \"" + title + "\" within 60 s"
+                            : "nothing drawn into the window titled \"" + title + "\" within 60 s");
     }
     if (ChildEnded(fds, 2, static_cast<int>(left / 1000) + 1))
-      Fail(std::string(command[0]) + " ended without a window titled \"" + title + "\"");
+      Fail(std::string(command[0]) + " ended before it drew into a window titled \"" + title + "\"");
   }
 
   if (ChildEnded(fds, 1, static_cast<int>(settle_ms)))
@@ -157,6 +183,6 @@ int main(int argc, char* argv[]) {
   }
   waitpid(pid, nullptr, 0);
   XCloseDisplay(display);
-  std::printf("%lld\n", mapped_after);
+  std::printf("%lld %lld\n", mapped_after, drawn_after);
   return 0;
 }
