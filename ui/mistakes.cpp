@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "engine/word_tables.h"
@@ -89,9 +90,16 @@ TfMistakes::TfMistakes()
   sgMistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sgMistakes->verticalHeader()->hide();
   sgMistakes->setWordWrap(true);
-  sgMistakes->horizontalHeader()->setStretchLastSection(true);
+  // The labels take what the other columns leave, with room for the scroll bar: the
+  // rows' heights are measured in these widths, before the window is first shown.
   const int widths[] = {40, 140, 300, 180, 180};
-  for (int column = 0; column < 5; ++column) sgMistakes->setColumnWidth(column, Scaled(widths[column]));
+  int labelsWidth = sgMistakes->width() - 2 * sgMistakes->frameWidth() -
+                    sgMistakes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sgMistakes);
+  for (int column = 0; column < 5; ++column) {
+    sgMistakes->setColumnWidth(column, Scaled(widths[column]));
+    labelsWidth -= Scaled(widths[column]);
+  }
+  sgMistakes->setColumnWidth(5, labelsWidth);
 
   stNoMistakes = new QLabel(QStringLiteral("Nach kee Feeler an dësem Exercice."), this);
   stNoMistakes->setObjectName("stNoMistakes");
@@ -128,6 +136,7 @@ void TfMistakes::ShowRecord(const ExerciseRecord& record) {
     sgMistakes->setItem(at, 4, Cell(mistake.Asked.ExpectedAnswer));
     sgMistakes->setItem(at, 5, Cell(JoinedLabels(mistake.Mistake)));
     sgMistakes->resizeRowToContents(at);  // long answers and labels wrap
+    if (sgMistakes->rowHeight(at) < Scaled(kRowHeight)) sgMistakes->setRowHeight(at, Scaled(kRowHeight));
   }
   stNoMistakes->setVisible(mistakes.empty());
 }
