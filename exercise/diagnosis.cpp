@@ -91,11 +91,13 @@ struct Match {
 
 Match Compare(const Spellings& typed, const Slot& slot) {
   Match best{kUnknownCost, Bit(slot.kind), false};
-  for (const KnownWord& k : slot.known)
+  for (const KnownWord& k : slot.known) {
     if (const std::optional<KindSet> spelling = Likeness(typed, k.word)) {
       const KindSet kinds = k.kinds | *spelling;
       if (CostOf(kinds) < best.cost) best = {CostOf(kinds), kinds, true};
     }
+    if (best.cost == 0) break;  // the right word
+  }
   return best;
 }
 
