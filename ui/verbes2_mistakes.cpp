@@ -18,7 +18,7 @@ void TfVerbes::AttachMistakesWindow(TfMistakes& mistakes) {
 std::string TfVerbes::RecordAnswer(const std::string& typed) {
   const JudgedAnswer answer = JudgeAnswer(QuestionNumber, CurrentQuestion, typed);
   record_.Add(answer);
-  if (mistakes_) mistakes_->ShowRecord(record_);
+  mistakes_->ShowRecord(record_);
   mExerciseRepeat->setEnabled(!record_.Mistakes().empty());
   edEval->setToolTip(QString::fromStdString(JoinedLabels(answer.Mistake)));
   const std::string verdict = VerdictText(answer.Right, ExpectedAnswer);
@@ -28,7 +28,7 @@ std::string TfVerbes::RecordAnswer(const std::string& typed) {
 void TfVerbes::ForgetAnswers() {
   record_.Clear();
   repetition_.Clear();
-  if (mistakes_) mistakes_->ShowRecord(record_);
+  if (mistakes_) mistakes_->ShowRecord(record_);  // the creation handler resets before the window exists
   mExerciseRepeat->setEnabled(false);
   edEval->setToolTip(QString());
 }
