@@ -146,6 +146,7 @@ void TfVerbes::AskQuestion() {
   edAnswer->clear();
   edAnswer->setFocus();
   edEval->clear();
+  edEval->setToolTip(QString());  // the labels go with the verdict
   SetFittedCaption(btQuestion, QString::fromUtf8(kAnswerCaption));
 }
 

@@ -119,6 +119,7 @@ class MistakesTest : public QObject {
 
     // Ticked while a question is pending, it explains that answer already.
     Ask(program, {0, 1, 1, 2});
+    QVERIFY(Edit("edEval")->toolTip().isEmpty());
     Choose("mSettingsExplain");
     QVERIFY(Item("mSettingsExplain")->isChecked());
     Answer(u"Si hu opgemaacht"_s);
