@@ -1,7 +1,7 @@
 #pragma once
 // The program's windows, created in their start-up order and destroyed in reverse.
-// Each window is handed the others it uses; while they exist, fVerbes, fConj and
-// fHelp point to them as well.
+// Each window is handed the others it uses; while they exist, fVerbes, fConj, fHelp
+// and fMistakes point to them as well.
 
 #include <memory>
 
@@ -11,11 +11,12 @@
 class TfVerbes;
 class TfConj;
 class TfHelp;
+class TfMistakes;
 
 class ApplicationWindows {
  public:
   // Creates the quiz window and runs its creation handler (a failure shows the error
-  // box and start-up goes on), then the conjugation and help windows, hidden.
+  // box and start-up goes on), then the conjugation, help and review windows, hidden.
   ApplicationWindows(Dialogs& dialogs, UniformRandom& random);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
@@ -25,4 +26,5 @@ class ApplicationWindows {
   std::unique_ptr<TfVerbes> quiz_;
   std::unique_ptr<TfConj> conj_;
   std::unique_ptr<TfHelp> help_;
+  std::unique_ptr<TfMistakes> mistakes_;
 };

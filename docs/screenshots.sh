@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Retakes the screenshots of the README: the quiz window after a wrong answer, the
-# help window, and the conjugation window after a lookup of an unlisted verb. Needs `scripts/install-deps screenshots` and a built build/quirbel2.
+# help window, the conjugation window after a lookup of an unlisted verb, and the
+# review window after some mistakes of different kinds. Needs
+# `scripts/install-deps screenshots` and a built build/quirbel2 and build/verbtable.
 #   docs/screenshots.sh            (runs itself under Xvfb)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -37,3 +39,59 @@ xdotool key Return
 conj=$(xdotool search --sync --onlyvisible --name '^Lëtzebuergesch Verben$' | head -1)
 sleep 0.3
 import -window "$conj" "$docs/conjugation-window.png"
+click "$conj" 617 591           # Zoumaachen
+
+# Reads a read-only field of the quiz window through the clipboard.
+field() {
+  click "$quiz" "$1" "$2"
+  xdotool key ctrl+a ctrl+c
+  sleep 0.2
+  xclip -o -selection clipboard
+}
+# The form the question asks for, looked up with verbtable as the conjugation window does.
+expected() {
+  local verb=$1 conj=$2 tense column form
+  [[ $conj =~ ^(Perfekt|Plusquamperfekt)\ \(([123])\.\ Pers\.\ (singulier|pluriel)(,\ ([mfn]))? ]] || return 1
+  tense=PQP; [ "${BASH_REMATCH[1]}" = Perfekt ] && tense=PC
+  column=3; [ "${BASH_REMATCH[3]}" = pluriel ] && column=4
+  form=$(../build/verbtable "$verb" | awk -F'\t' -v t="$tense" -v p="${BASH_REMATCH[2]}" -v c="$column" \
+    '$1 == t && $2 == p { print $c }')
+  case "${BASH_REMATCH[5]}:$form" in  # the table gives hien for the third person singular
+    f:hie*) form="si ${form#* }" ;;
+    n:hie*) form="hatt ${form#* }" ;;
+  esac
+  echo "$form"
+}
+declare -A other_auxiliary=([hu]=si [hunn]=sinn [hues]=bass [huet]=ass [hutt]=sidd [hat]=war [has]=waars
+  [hate]=ware [haten]=waren [si]=hu [sinn]=hunn [bass]=hues [ass]=huet [sidd]=hutt [war]=hat [waars]=has
+  [ware]=hate [waren]=haten)
+declare -A other_n=([hu]=hunn [hunn]=hu [si]=sinn [sinn]=si [hate]=haten [haten]=hate [ware]=waren [waren]=ware)
+# The form with one kind of mistake in it.
+mistake() {
+  local -a words
+  read -r -a words <<< "$1"
+  case $2 in
+    auxiliary) words[1]=${other_auxiliary[${words[1]}]:-${words[1]}} ;;
+    pronoun) case ${words[0]} in du) words[0]=de ;; mir) words[0]=mer ;; *) words[0]=de ;; esac ;;
+    participle) words[-1]=${words[-1]%?} ;;
+    capitals) words[0]=${words[0]^} ;;
+    n-rule) words[1]=${other_n[${words[1]}]:-${words[1]}} ;;
+  esac
+  echo "${words[*]}"
+}
+# Answers the 2nd to the 8th question; the first was answered wrong above.
+for kind in auxiliary right pronoun participle right capitals n-rule; do
+  click "$quiz" 569 357        # Fro
+  form=$(expected "$(field 289 88)" "$(field 289 221)")
+  answer=$form
+  [ "$kind" = right ] || answer=$(mistake "$form" "$kind")
+  click "$quiz" 231 277        # the answer
+  xdotool type --delay 20 "$answer"
+  click "$quiz" 569 357        # Äntwert
+done
+
+click "$quiz" 30 11            # menu Exercice
+click "$quiz" 91 92            # Feeler nokucken
+mistakes=$(xdotool search --sync --onlyvisible --name '^Quirbel2: Feeler nokucken$' | head -1)
+sleep 0.3
+import -window "$mistakes" "$docs/mistakes-window.png"

@@ -56,38 +56,46 @@ void AppendBefore(std::string& out, std::string_view word, std::string_view next
 
 bool IsImpersonal(const TVerb0& verb) { return IsCode(verb.Kind, 'I') || IsCode(verb.Kind, 'i'); }
 
+std::optional<CompoundWords> CompoundFormWords(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
+                                               int Person, const std::string& Gender) {
+  if (Tense == Tenses[1] || Person < 1 || Person > Persons::Count) return std::nullopt;
+  CompoundWords words;
+  const int number = Number == Numbers[1] ? 1 : 2;
+  words.Pronoun = Pronouns[number][Person];
+  if (words.Pronoun == "hien") {
+    if (IsImpersonal(Verb)) words.Pronoun = "ët";
+    else if (Gender == "f") words.Pronoun = "si";
+    else if (Gender == "n") words.Pronoun = "hatt";
+  }
+  const int tense = Tense == Tenses[2] ? 1 : 2;
+  words.Auxiliary = IsCode(Verb.Auxiliary, 'H') ? HunnForms[tense][number][Person] : SinnForms[tense][number][Person];
+  if (IsCode(Verb.Kind, 'P')) {
+    words.Reflexive = ReflexivePronouns[number][Person];
+    if (IsCode(Verb.ReflexiveCase, 'D')) {  // only mech and dech have a dative of their own
+      if (words.Reflexive == "mech") words.Reflexive = "mir";
+      else if (words.Reflexive == "dech") words.Reflexive = "dir";
+    }
+  }
+  return words;
+}
+
 std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
                       const std::string& Gender, bool noEnEndings) {
   std::string participle = BuildParticiple(Verb, noEnEndings);
   if (Tense == Tenses[1]) return participle;
-  if (Person < 1 || Person > Persons::Count) return {};
-
-  const int number = Number == Numbers[1] ? 1 : 2;
-  std::string_view pronoun = Pronouns[number][Person];
-  if (pronoun == "hien") {
-    if (IsImpersonal(Verb)) pronoun = "ët";
-    else if (Gender == "f") pronoun = "si";
-    else if (Gender == "n") pronoun = "hatt";
-  }
-  const int tense = Tense == Tenses[2] ? 1 : 2;
-  const std::string_view auxiliary =
-      IsCode(Verb.Auxiliary, 'H') ? HunnForms[tense][number][Person] : SinnForms[tense][number][Person];
+  const std::optional<CompoundWords> words = CompoundFormWords(Verb, Tense, Number, Person, Gender);
+  if (!words) return {};
 
   std::string form;
-  form.reserve(pronoun.size() + auxiliary.size() + participle.size() + 8);
-  AppendBefore(form, pronoun, auxiliary);
+  form.reserve(words->Pronoun.size() + words->Auxiliary.size() + words->Reflexive.size() + participle.size() + 3);
+  AppendBefore(form, words->Pronoun, words->Auxiliary);
   form += ' ';
-  if (IsCode(Verb.Kind, 'P')) {
-    std::string_view reflexive = ReflexivePronouns[number][Person];
-    if (IsCode(Verb.ReflexiveCase, 'D')) {  // only mech and dech have a dative of their own
-      if (reflexive == "mech") reflexive = "mir";
-      else if (reflexive == "dech") reflexive = "dir";
-    }
-    AppendBefore(form, auxiliary, reflexive);
+  if (!words->Reflexive.empty()) {
+    AppendBefore(form, words->Auxiliary, words->Reflexive);
     form += ' ';
-    AppendBefore(form, reflexive, participle);
+    AppendBefore(form, words->Reflexive, participle);
   } else {
-    AppendBefore(form, auxiliary, participle);
+    AppendBefore(form, words->Auxiliary, participle);
   }
   form += ' ';
   form += participle;

@@ -1,7 +1,9 @@
 #pragma once
 // The conjugator: the participle, or one person of the Perfekt or Plusquamperfekt.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "lexicon/verb.h"
 
@@ -12,6 +14,19 @@
 // noEnEndings drops the -en ending of "N" and "n" participles.
 std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
                       const std::string& Gender, bool noEnEndings);
+
+// The words that stand before the participle in a compound form, as the tables give
+// them, before the n-rule joins them. Reflexive is empty unless the verb is pronominal.
+struct CompoundWords {
+  std::string_view Pronoun;
+  std::string_view Auxiliary;
+  std::string_view Reflexive;
+};
+
+// The words Conjugate() puts before the participle, for the same arguments; none for
+// "Partizip" and for a person outside 1..3.
+std::optional<CompoundWords> CompoundFormWords(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
+                                               int Person, const std::string& Gender);
 
 // True when the entry's Kind marks an impersonal verb ("I" or "i").
 bool IsImpersonal(const TVerb0& verb);

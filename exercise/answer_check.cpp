@@ -1,12 +1,10 @@
 #include "answer_check.h"
 
-namespace {
-
-// The word the learner typed in place of the expected one, when both are pronouns and
-// the typed word is the official spelling of the expected one.
 bool IsOfficialSpelling(std::string_view typed, std::string_view expected) {
   return (expected == "äis" && typed == "eis") || (expected == "ët" && typed == "et");
 }
+
+namespace {
 
 // The text up to the next blank, and the rest after it (empty when there is none).
 std::string_view NextWord(std::string_view& text, bool& more) {

@@ -26,6 +26,16 @@ std::string Describe(const Question& q) {
   return text + ")";
 }
 
+// Fills in what follows from the entry, the tense, number, person and gender.
+void Complete(Question& q, bool noEnEndings) {
+  q.NoEnEndings = noEnEndings;
+  q.Infinitive = DisplayInfinitive(q.Verb.Infinitive, q.Verb.Kind);
+  q.German = q.Verb.German;
+  q.French = q.Verb.French;
+  q.Description = Describe(q);
+  q.ExpectedAnswer = Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, noEnEndings);
+}
+
 }  // namespace
 
 std::optional<NoQuestion> WhyNoQuestion(const TVerbs0& verbs, const QuestionSettings& settings) {
@@ -51,9 +61,7 @@ std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSetting
   } while (!IsAsked(settings, tense));
 
   Question q;
-  q.Infinitive = DisplayInfinitive(verb->Infinitive, verb->Kind);
-  q.German = verb->German;
-  q.French = verb->French;
+  q.Verb = *verb;
   q.Tense = Tenses[tense];
   if (IsImpersonal(*verb)) {
     q.Number = Numbers[1];
@@ -64,8 +72,17 @@ std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSetting
     q.Person = 1 + random.Below(3);
     if (q.Number == Numbers[1] && q.Person == 3) q.Gender = Genders[1 + random.Below(Genders.Count)];
   }
-  q.Description = Describe(q);
-  q.ExpectedAnswer = Conjugate(*verb, q.Tense, q.Number, q.Person, q.Gender, settings.NoEnEndings);
+  Complete(q, settings.NoEnEndings);
+  return q;
+}
+
+std::optional<Question> AskAgain(const Question& asked, const QuestionSettings& settings) {
+  const auto tense = std::find(Tenses.begin(), Tenses.end(), asked.Tense);
+  if (tense == Tenses.end() || !IsAsked(settings, 1 + static_cast<int>(tense - Tenses.begin())) ||
+      !MayBeAsked(asked.Verb, settings))
+    return std::nullopt;
+  Question q = asked;
+  Complete(q, settings.NoEnEndings);
   return q;
 }
 

@@ -17,7 +17,9 @@ struct QuestionSettings {
 };
 
 struct Question {
-  std::string Infinitive;  // as the learner writes it
+  TVerb0 Verb;               // the drawn entry
+  bool NoEnEndings = false;  // as the expected form was built
+  std::string Infinitive;    // as the learner writes it
   std::string German;
   std::string French;
   std::string Tense;        // a name of the Tenses table
@@ -36,6 +38,11 @@ std::optional<NoQuestion> WhyNoQuestion(const TVerbs0& verbs, const QuestionSett
 // Draws verb, tense, number, person and gender, in that order and each only when
 // needed, and builds the expected form. Empty when WhyNoQuestion() has a reason.
 std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings, UniformRandom& random);
+
+// The same verb, tense, number, person and gender, with the expected form built for
+// the current settings; empty when the settings no longer ask its tense or its verb.
+// Draws nothing.
+std::optional<Question> AskAgain(const Question& asked, const QuestionSettings& settings);
 
 // "Fro 3 / 20".
 std::string QuestionCaption(int number, int length);

@@ -42,10 +42,6 @@ const QColor& ColourOf(MarkColour colour) {
   return kRed;
 }
 
-const char* WhyNoQuestionText(NoQuestion reason) {
-  return reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!" : "Et gëtt kee Verb, dat gefrot ka ginn!";
-}
-
 }  // namespace
 
 TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs), random_(random) {
@@ -79,6 +75,8 @@ void TfVerbes::ConnectHandlers() {
   connect(btUe, &QPushButton::clicked, this, Guarded(&TfVerbes::btUeClick));
   connect(mExerciseNew, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseNewClick));
   connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
+  connect(mExerciseMistakes, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseMistakesClick));
+  connect(mExerciseRepeat, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseRepeatClick));
   connect(mExerciseExit, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseExitClick));
   connect(mSettingsQuestions, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsQuestionsClick));
   // The other settings are checkable actions that tick and untick themselves.
@@ -106,6 +104,7 @@ void TfVerbes::ResetExercise(int NewLength) {
     edit->clear();
   SetBackgroundColour(edSuccess, kCream);
   SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));
+  ForgetAnswers();
 }
 
 QuestionSettings TfVerbes::CurrentQuestionSettings() const {
@@ -137,22 +136,25 @@ void TfVerbes::AskQuestion() {
   }
   ++QuestionNumber;
   SetQuestionCaption(QuestionCaption(QuestionNumber, ExerciseLength));
-  const Question question = *DrawQuestion(Verbs, settings, random_);
+  const Question question = *repetition_.Next(QuestionNumber, Verbs, settings, random_);
   if (!mSettingsInfHide->isChecked()) ShowText(edVerb, question.Infinitive);
   ShowText(edVerbGe, question.German);
   ShowText(edVerbFr, question.French);
   ShowText(edConj, question.Description);
   ExpectedAnswer = question.ExpectedAnswer;
+  CurrentQuestion = question;
   edAnswer->clear();
   edAnswer->setFocus();
   edEval->clear();
+  edEval->setToolTip(QString());  // the labels go with the verdict
   SetFittedCaption(btQuestion, QString::fromUtf8(kAnswerCaption));
 }
 
 void TfVerbes::CheckAnswer() {
-  const bool right = IsRightAnswer(edAnswer->text().toStdString(), ExpectedAnswer);
+  const std::string typed = edAnswer->text().toStdString();
+  const bool right = IsRightAnswer(typed, ExpectedAnswer);
   ++(right ? CorrectCount : WrongCount);
-  ShowText(edEval, VerdictText(right, ExpectedAnswer));
+  ShowText(edEval, RecordAnswer(typed));
   SetTextColour(edEval, right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
   edQuestions->setText(QString::number(QuestionNumber));
   edCorrect->setText(QString::number(CorrectCount));

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "exercise/exercise_record.h"
 #include "exercise/question.h"
+#include "exercise/repetition.h"
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
 #include "ui/dialogs.h"
@@ -19,6 +21,7 @@ class QPushButton;
 class TAboutNotifier;
 class TfConj;
 class TfHelp;
+class TfMistakes;
 
 class TfVerbes final : public QMainWindow {
   Q_OBJECT
@@ -29,6 +32,8 @@ class TfVerbes final : public QMainWindow {
   // The windows that the lookup writes into and the help command shows; handed in
   // once they exist, before the event loop runs.
   void AttachWindows(TfConj& conj, TfHelp& help);
+  // The review window, which then shows the record of the running exercise.
+  void AttachMistakesWindow(TfMistakes& mistakes);
 
   // Loads verbes.txt from the current directory, sets 20 questions, resets the
   // exercise and seeds the generator. A failed load throws and leaves the rest undone.
@@ -38,6 +43,8 @@ class TfVerbes final : public QMainWindow {
   void btQuestionClick();
   void mExerciseNewClick();
   void mExerciseConjClick();
+  void mExerciseMistakesClick();
+  void mExerciseRepeatClick();
   void mExerciseExitClick();
   void mSettingsQuestionsClick();
   void mSettingsInfHideClick();
@@ -78,6 +85,8 @@ class TfVerbes final : public QMainWindow {
   QMenu* mExercise = nullptr;
   QAction* mExerciseNew = nullptr;
   QAction* mExerciseConj = nullptr;
+  QAction* mExerciseMistakes = nullptr;
+  QAction* mExerciseRepeat = nullptr;
   QAction* mExerciseExit = nullptr;
   QMenu* mSettings = nullptr;
   QAction* mSettingsQuestions = nullptr;
@@ -90,6 +99,7 @@ class TfVerbes final : public QMainWindow {
   QAction* mSettingsInfHide = nullptr;
   QAction* MenuItem1 = nullptr;
   QAction* mSettingsNoEN = nullptr;
+  QAction* mSettingsExplain = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
@@ -106,6 +116,11 @@ class TfVerbes final : public QMainWindow {
   void ResetExercise(int NewLength);
   void AskQuestion();
   void CheckAnswer();
+  // Records the judged answer, shows its mistakes in the tooltip of the verdict and in
+  // the review window, and returns the verdict to show.
+  std::string RecordAnswer(const std::string& typed);
+  // Empties the record of the exercise and what shows it.
+  void ForgetAnswers();
   void AppendToAnswer(const char* letter);
   void SetQuestionCaption(const std::string& caption);
   // The check marks of the settings menu, as the question step reads them.
@@ -115,6 +130,7 @@ class TfVerbes final : public QMainWindow {
   UniformRandom& random_;
   TfConj* conj_ = nullptr;
   TfHelp* help_ = nullptr;
+  TfMistakes* mistakes_ = nullptr;
 
   int QuestionSetting = 0;  // for the next exercise
   int ExerciseLength = 0;
@@ -123,6 +139,9 @@ class TfVerbes final : public QMainWindow {
   int WrongCount = 0;
   std::string ExpectedAnswer;
   TVerbs0 Verbs;
+  Question CurrentQuestion;  // the one ExpectedAnswer was built for
+  ExerciseRecord record_;
+  Repetition repetition_;  // the mistakes the running exercise repeats, if any
 };
 
 // The quiz window of the running program.

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
@@ -40,6 +41,7 @@ struct ButtonRow {
   const char* name;
   int left, width;
   const char* caption;
+  int key;  // with Ctrl, the same as a click; 0 for none
 };
 
 constexpr int kRowHeight = 31;
@@ -55,6 +57,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, int left, int top, const cha
 QAction* AddItem(QMenu* menu, const char* name, const char* caption) {
   QAction* item = menu->addAction(QString::fromUtf8(caption));
   item->setObjectName(name);
+  return item;
+}
+
+QAction* AddExplainedItem(QMenu* menu, const char* name, const char* caption, const char* tip) {
+  QAction* item = AddItem(menu, name, caption);
+  item->setToolTip(QString::fromUtf8(tip));
   return item;
 }
 
@@ -95,13 +103,13 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é"},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è"},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë"},
-      {&TfVerbes::btAe, "btAe", 305, 31, "ä"},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö"},
-      {&TfVerbes::btUe, "btUe", 417, 31, "ü"},
-      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3},
+      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4},
+      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5},
+      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6},
+      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0},
   };
 
   auto* client = new QWidget(this);
@@ -142,6 +150,13 @@ void TfVerbes::BuildControls() {
     // where the learner is typing.
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
+    if (row.key != 0) {
+      const QKeySequence keys(Qt::CTRL | row.key);
+      auto* shortcut = new QShortcut(keys, this);
+      connect(shortcut, &QShortcut::activated, button, &QPushButton::click);
+      button->setToolTip(QStringLiteral("En %1 un d'Enn vun der Äntwert setzen (%2)")
+                             .arg(QString::fromUtf8(row.caption), keys.toString(QKeySequence::PortableText)));
+    }
     this->*row.member = button;
   }
   btQuestion->setFocusPolicy(Qt::StrongFocus);
@@ -161,6 +176,14 @@ void TfVerbes::BuildMenu() {
   mExercise = AddMenu(bar, "mExercise", "Exercice");
   mExerciseNew = AddItem(mExercise, "mExerciseNew", "Neien Exercice");
   mExerciseConj = AddItem(mExercise, "mExerciseConj", "Konjugatioun");
+  mExerciseMistakes =
+      AddExplainedItem(mExercise, "mExerciseMistakes", "Feeler nokucken",
+                       "All falsch Äntwerte vun dësem Exercice weisen, mat der richteger Form an der Aart vum Feeler.");
+  mExerciseRepeat =
+      AddExplainedItem(mExercise, "mExerciseRepeat", "Feeler widderhuelen",
+                       "En neien Exercice mat de Froen ufänken, déi falsch beäntwert goufen (op d'mannst 5 Froen).");
+  mExerciseRepeat->setEnabled(false);  // until there is a mistake to repeat
+  mExercise->setToolTipsVisible(true);
   mExerciseExit = AddItem(mExercise, "mExerciseExit", "Verloossen");
   bar->addMenu(mExercise);
 
@@ -177,6 +200,9 @@ void TfVerbes::BuildMenu() {
   MenuItem1 = mSettings->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
   mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen", false);
+  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären", false);
+  mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
+  mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 
   mHelp = AddMenu(bar, "mHelp", "Hëllef");

@@ -179,6 +179,33 @@ TEST(DrawQuestion, CarriesTheGlossesAndTheConjugatorArguments) {
   EXPECT_EQ(q->Number, "singulier");
   EXPECT_EQ(q->Person, 3);
   EXPECT_EQ(q->Gender, "f");
+  EXPECT_EQ(q->Verb.Infinitive, "kafen");
+  EXPECT_FALSE(q->NoEnEndings);
+}
+
+TEST(AskAgain, TheSameQuestionForTheSettingsOfTheMoment) {
+  QuestionSettings participle = Tenses(true, false, false);
+  ScriptedRandom random({0, 0});
+  const Question asked = *DrawQuestion({halen}, participle, random);
+  EXPECT_EQ(asked.ExpectedAnswer, "gehalen");
+
+  participle.NoEnEndings = true;
+  const std::optional<Question> again = AskAgain(asked, participle);
+  ASSERT_TRUE(again.has_value());
+  EXPECT_EQ(again->ExpectedAnswer, "gehal");
+  EXPECT_TRUE(again->NoEnEndings);
+  EXPECT_EQ(again->Description, "Partizip");
+  EXPECT_EQ(again->Infinitive, "halen");
+  EXPECT_EQ(again->German, "halten");
+
+  // A tense no longer ticked, or a verb no longer allowed, is not asked again.
+  EXPECT_FALSE(AskAgain(asked, Tenses(false, true, true)).has_value());
+  QuestionSettings noFrench;
+  noFrench.NoFrenchVerbs = true;
+  ScriptedRandom french({0, 1, 0, 2, 1});
+  const Question studied = *DrawQuestion({studeieren}, {}, french);
+  EXPECT_EQ(AskAgain(studied, {})->ExpectedAnswer, "si huet studéiert");
+  EXPECT_FALSE(AskAgain(studied, noFrench).has_value());
 }
 
 TEST(WhyNoQuestion, NamesTheFirstObstacleAndNothingIsDrawn) {

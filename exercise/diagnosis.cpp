@@ -1,0 +1,346 @@
+#include "diagnosis.h"
+
+#include <optional>
+#include <string_view>
+
+#include "engine/conjugate.h"
+#include "engine/sound_rules.h"
+#include "engine/word_tables.h"
+#include "exercise/answer_check.h"
+#include "exercise/text_folding.h"
+
+namespace {
+
+using KindSet = unsigned;
+
+constexpr KindSet Bit(MistakeKind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr unsigned kKindCount = static_cast<unsigned>(MistakeKind::Other) + 1;
+constexpr KindSet kSpelling = Bit(MistakeKind::Accents) | Bit(MistakeKind::Capitals) | Bit(MistakeKind::Blanks);
+
+const std::string kParticiple(Tenses[1]);
+const std::string kPerfekt(Tenses[2]);
+const std::string kPlusquamperfekt(Tenses[3]);
+const std::string kNumbers[] = {std::string(Numbers[1]), std::string(Numbers[2])};
+const std::string kGenders[] = {std::string(Genders[1]), std::string(Genders[2]), std::string(Genders[3])};
+
+// What a difference weighs when the comparison chooses which typed word stands for which
+// word of the form: spelling less than a rule, a rule less than another word. A word
+// like none of the known ones, a missing and an extra word weigh more than any known
+// word can.
+int CostOf(KindSet kinds) {
+  int cost = 0;
+  for (unsigned bit = 0; bit < kKindCount; ++bit) {
+    if (!(kinds & (1u << bit))) continue;
+    const auto kind = static_cast<MistakeKind>(bit);
+    if (kind == MistakeKind::Accents || kind == MistakeKind::Capitals) cost += 1;
+    else if (kind == MistakeKind::NRule || kind == MistakeKind::EnEnding) cost += 2;
+    else cost += 3;
+  }
+  return cost;
+}
+constexpr int kUnknownCost = 11;  // above another auxiliary of the other tense, against the n-rule, misspelt
+
+// A word in the spellings it is compared in.
+struct Spellings {
+  explicit Spellings(std::string_view word)
+      : text(word), lower(LowerCased(word)), plain(WithoutAccents(word)), lowerPlain(WithoutAccents(lower)) {}
+  std::string text, lower, plain, lowerPlain;
+};
+
+// How a typed word is spelt differently from a known one; nothing when they are
+// different words.
+std::optional<KindSet> Likeness(const Spellings& typed, const Spellings& known) {
+  if (typed.text == known.text || IsOfficialSpelling(typed.text, known.text)) return 0;
+  if (typed.lower == known.lower || IsOfficialSpelling(typed.lower, known.lower)) return Bit(MistakeKind::Capitals);
+  if (typed.plain == known.plain) return Bit(MistakeKind::Accents);
+  if (typed.lowerPlain == known.lowerPlain) return Bit(MistakeKind::Accents) | Bit(MistakeKind::Capitals);
+  return std::nullopt;
+}
+
+struct KnownWord {
+  Spellings word;
+  KindSet kinds;  // what writing it in place of the right word is
+};
+
+// One word of the expected form and the words a learner may write in its place.
+struct Slot {
+  MistakeKind kind;              // of a word like none of the known ones, or of a missing one
+  std::vector<KnownWord> known;  // the right word first; each text once, with its least mistake
+};
+
+void Add(Slot& slot, std::string_view word, KindSet kinds) {
+  for (const KnownWord& k : slot.known)
+    if (k.word.text == word) return;
+  slot.known.push_back({Spellings(word), kinds});
+}
+
+// The word as the n-rule writes it before next, and the other way as a mistake of the
+// n-rule ("b" stands for any word before which the n-rule drops a final n).
+void AddWithNRule(Slot& slot, std::string_view word, std::string_view next, KindSet kinds) {
+  const std::size_t dropped = NRuleDroppedBytes(word, next);
+  Add(slot, word.substr(0, word.size() - dropped), kinds);
+  const std::size_t otherDropped = dropped > 0 ? 0 : NRuleDroppedBytes(word, "b");
+  if (otherDropped != dropped) Add(slot, word.substr(0, word.size() - otherDropped), kinds | Bit(MistakeKind::NRule));
+}
+
+struct Match {
+  int cost;
+  KindSet kinds;
+  bool known;  // like one of the slot's known words
+};
+
+Match Compare(const Spellings& typed, const Slot& slot) {
+  Match best{kUnknownCost, Bit(slot.kind), false};
+  for (const KnownWord& k : slot.known) {
+    if (const std::optional<KindSet> spelling = Likeness(typed, k.word)) {
+      const KindSet kinds = k.kinds | *spelling;
+      if (CostOf(kinds) < best.cost) best = {CostOf(kinds), kinds, true};
+    }
+    if (best.cost == 0) break;  // the right word
+  }
+  return best;
+}
+
+TVerb0 WithCode(TVerb0 verb, std::string TVerb0::*code, const char* value) {
+  verb.*code = value;
+  return verb;
+}
+
+Slot PronounSlot(const TVerb0& verb, std::string_view pronoun, std::string_view next) {
+  Slot slot{MistakeKind::Pronoun, {}};
+  AddWithNRule(slot, pronoun, next, 0);
+  const TVerb0 personal = WithCode(verb, &TVerb0::Kind, "-");
+  for (const std::string& number : kNumbers)
+    for (int person = 1; person <= Persons::Count; ++person)
+      for (const std::string& gender : kGenders)
+        AddWithNRule(slot, CompoundFormWords(personal, kPerfekt, number, person, gender)->Pronoun, next,
+                     Bit(MistakeKind::Pronoun));
+  // The pronoun of impersonal verbs, and the unstressed pronouns the exercise does not take.
+  for (std::string_view other : {"ët", "de", "mer", "der", "en", "se", "et"})
+    AddWithNRule(slot, other, next, Bit(MistakeKind::Pronoun));
+  return slot;
+}
+
+// Every person of both auxiliaries in both tenses; the nearest mistakes first.
+Slot AuxiliarySlot(const Question& q, std::string_view auxiliary, std::string_view next) {
+  Slot slot{MistakeKind::Auxiliary, {}};
+  AddWithNRule(slot, auxiliary, next, 0);
+  const bool hunn = IsCode(q.Verb.Auxiliary, 'H');
+  for (bool otherAuxiliary : {false, true})
+    for (bool otherTense : {false, true}) {
+      const TVerb0 verb = WithCode(q.Verb, &TVerb0::Auxiliary, hunn != otherAuxiliary ? "H" : "S");
+      const std::string& tense = (q.Tense == kPerfekt) != otherTense ? kPerfekt : kPlusquamperfekt;
+      const KindSet kinds = (otherAuxiliary || !otherTense ? Bit(MistakeKind::Auxiliary) : 0) |
+                            (otherTense ? Bit(MistakeKind::Tense) : 0);
+      for (const std::string& number : kNumbers)
+        for (int person = 1; person <= Persons::Count; ++person)
+          AddWithNRule(slot, CompoundFormWords(verb, tense, number, person, "")->Auxiliary, next, kinds);
+    }
+  return slot;
+}
+
+// Every reflexive pronoun, in both cases.
+void AddReflexives(Slot& slot, const TVerb0& verb, std::string_view next) {
+  for (const char* reflexiveCase : {"A", "D"}) {
+    const TVerb0 pronominal = WithCode(WithCode(verb, &TVerb0::Kind, "P"), &TVerb0::ReflexiveCase, reflexiveCase);
+    for (const std::string& number : kNumbers)
+      for (int person = 1; person <= Persons::Count; ++person)
+        AddWithNRule(slot, CompoundFormWords(pronominal, kPerfekt, number, person, "")->Reflexive, next,
+                     Bit(MistakeKind::Reflexive));
+  }
+}
+
+// The participle as the question's -en setting builds it; with the -en ending the other
+// way, and with the n of a separable prefix the other way.
+Slot ParticipleSlot(const Question& q, const std::string& participle) {
+  Slot slot{MistakeKind::Participle, {}};
+  Add(slot, participle, 0);
+  const TVerb0& verb = q.Verb;
+  const std::size_t hyphen = IsCode(verb.PrefixType, 'S') ? verb.Infinitive.find('-') : std::string::npos;
+  for (bool noEn : {q.NoEnEndings, !q.NoEnEndings}) {
+    const KindSet en = noEn == q.NoEnEndings ? 0 : Bit(MistakeKind::EnEnding);
+    Add(slot, Conjugate(verb, kParticiple, "", 0, "", noEn), en);
+    if (hyphen == std::string::npos) continue;
+    const std::string_view prefix = std::string_view(verb.Infinitive).substr(0, hyphen);
+    TVerb0 base = WithCode(verb, &TVerb0::PrefixType, "-");
+    base.Infinitive = verb.Infinitive.substr(hyphen + 1);
+    const std::string baseParticiple = Conjugate(base, kParticiple, "", 0, "", noEn);
+    for (const std::size_t dropped : {std::size_t{0}, NRuleDroppedBytes(prefix, "b")})
+      Add(slot, std::string(prefix.substr(0, prefix.size() - dropped)).append(baseParticiple),
+          en | Bit(MistakeKind::NRule));
+  }
+  return slot;
+}
+
+bool IsOneWord(std::string_view word) {
+  const std::vector<std::string_view> words = SplitAtBlanks(word);
+  return words.size() == 1 && words.front().size() == word.size();
+}
+
+// The words of the form the question builds, each with what may stand in its place;
+// nothing when that form is not the expected one.
+std::optional<std::vector<Slot>> SlotsOf(const Question& q, const std::string& expected) {
+  const std::string participle = Conjugate(q.Verb, kParticiple, "", 0, "", q.NoEnEndings);
+  std::vector<Slot> slots;
+  if (const std::optional<CompoundWords> words = CompoundFormWords(q.Verb, q.Tense, q.Number, q.Person, q.Gender)) {
+    const std::string_view afterAuxiliary = words->Reflexive.empty() ? std::string_view(participle) : words->Reflexive;
+    slots.push_back(PronounSlot(q.Verb, words->Pronoun, words->Auxiliary));
+    slots.push_back(AuxiliarySlot(q, words->Auxiliary, afterAuxiliary));
+    if (!words->Reflexive.empty()) {
+      Slot reflexive{MistakeKind::Reflexive, {}};
+      AddWithNRule(reflexive, words->Reflexive, participle, 0);
+      AddReflexives(reflexive, q.Verb, participle);
+      slots.push_back(std::move(reflexive));
+    }
+  } else if (q.Tense != kParticiple) {
+    return std::nullopt;
+  }
+  slots.push_back(ParticipleSlot(q, participle));
+
+  std::vector<std::string_view> rightWords;
+  for (const Slot& slot : slots) {
+    if (!IsOneWord(slot.known.front().word.text)) return std::nullopt;
+    rightWords.push_back(slot.known.front().word.text);
+  }
+  if (JoinedWords(rightWords) != expected) return std::nullopt;
+  return slots;
+}
+
+// Any pronoun or auxiliary: in the answer for a participle alone, the words of a
+// compound tense.
+Slot CompoundTenseWords(const TVerb0& verb) {
+  Slot slot{MistakeKind::Tense, {}};
+  for (const std::string& tense : {kPerfekt, kPlusquamperfekt})
+    for (const char* auxiliary : {"H", "S"})
+      for (const std::string& number : kNumbers)
+        for (int person = 1; person <= Persons::Count; ++person)
+          for (const std::string& gender : kGenders) {
+            const CompoundWords words =
+                *CompoundFormWords(WithCode(verb, &TVerb0::Auxiliary, auxiliary), tense, number, person, gender);
+            AddWithNRule(slot, words.Pronoun, "", 0);
+            AddWithNRule(slot, words.Auxiliary, "", 0);
+          }
+  return slot;
+}
+
+std::string WithoutBlanks(const std::vector<std::string_view>& words) {
+  std::string text;
+  for (std::string_view word : words) text += word;
+  return text;
+}
+
+enum class Step : unsigned char { Match, Missing, Extra };
+
+struct Comparison {
+  KindSet kinds = 0;
+  std::size_t lostSlots = 0;         // missing, or in the place of a word like none of the known ones
+  std::string_view typedParticiple;  // what stands in the last slot's place
+};
+
+// The least costly way to read the typed words as the slots' words, with words missing
+// and words too many: an edit distance over words, linear in the number of typed words.
+Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<Slot>& slots,
+                        const std::vector<std::string_view>& typedWords, const Slot* reflexives,
+                        const Slot* tenseWords) {
+  const std::size_t m = typed.size(), k = slots.size();
+  std::vector<int> cost((m + 1) * (k + 1));
+  std::vector<Step> step((m + 1) * (k + 1));
+  std::vector<Match> matches(m * k, Match{0, 0, false});
+  const auto at = [k](std::size_t i, std::size_t j) { return i * (k + 1) + j; };
+  for (std::size_t i = 0; i <= m; ++i)
+    for (std::size_t j = 0; j <= k; ++j) {
+      if (i == 0 && j == 0) continue;
+      int best = -1;
+      if (i > 0 && j > 0) {
+        matches[(i - 1) * k + (j - 1)] = Compare(typed[i - 1], slots[j - 1]);
+        best = cost[at(i - 1, j - 1)] + matches[(i - 1) * k + (j - 1)].cost;
+        step[at(i, j)] = Step::Match;
+      }
+      if (j > 0 && (best < 0 || cost[at(i, j - 1)] + kUnknownCost < best)) {
+        best = cost[at(i, j - 1)] + kUnknownCost;
+        step[at(i, j)] = Step::Missing;
+      }
+      if (i > 0 && (best < 0 || cost[at(i - 1, j)] + kUnknownCost < best)) {
+        best = cost[at(i - 1, j)] + kUnknownCost;
+        step[at(i, j)] = Step::Extra;
+      }
+      cost[at(i, j)] = best;
+    }
+
+  Comparison result;
+  for (std::size_t i = m, j = k; i > 0 || j > 0;) {
+    switch (step[at(i, j)]) {
+      case Step::Match: {
+        const Match& match = matches[(i - 1) * k + (j - 1)];
+        result.kinds |= match.kinds;
+        result.lostSlots += !match.known;
+        if (j == k && !match.known) result.typedParticiple = typedWords[i - 1];
+        --i, --j;
+        break;
+      }
+      case Step::Missing:
+        result.kinds |= Bit(slots[j - 1].kind);
+        ++result.lostSlots;
+        --j;
+        break;
+      case Step::Extra:
+        --i;
+        if (reflexives && Compare(typed[i], *reflexives).known) result.kinds |= Bit(MistakeKind::Reflexive);
+        else if (tenseWords && Compare(typed[i], *tenseWords).known) result.kinds |= Bit(MistakeKind::Tense);
+        else result.kinds |= Bit(MistakeKind::Other);
+        break;
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question) {
+  Diagnosis diagnosis;
+  if (IsRightAnswer(typed, expected)) return diagnosis;
+
+  const std::vector<std::string_view> typedWords = SplitAtBlanks(typed);
+  std::vector<Spellings> typedSpellings;
+  typedSpellings.reserve(typedWords.size());
+  for (std::string_view word : typedWords) typedSpellings.emplace_back(word);
+
+  std::optional<std::vector<Slot>> slots = SlotsOf(question, expected);
+  const bool built = slots.has_value();
+  std::optional<Slot> reflexives, tenseWords;
+  if (built) {
+    reflexives = Slot{MistakeKind::Reflexive, {}};
+    AddReflexives(*reflexives, question.Verb, "");
+    if (question.Tense == kParticiple) tenseWords = CompoundTenseWords(question.Verb);
+  } else {
+    // Word by word, each word of the expected form standing for itself.
+    slots.emplace();
+    for (std::string_view word : SplitAtBlanks(expected))
+      slots->push_back(Slot{MistakeKind::Other, {{Spellings(word), 0}}});
+  }
+
+  const Comparison comparison = CompareWords(typedSpellings, *slots, typedWords, reflexives ? &*reflexives : nullptr,
+                                             tenseWords ? &*tenseWords : nullptr);
+  KindSet kinds = comparison.kinds;
+  if (slots->size() > 1 && comparison.lostSlots == slots->size()) {
+    kinds = Bit(MistakeKind::Other);  // nothing of the form is in the answer
+  } else if (typed != JoinedWords(typedWords)) {
+    kinds |= Bit(MistakeKind::Blanks);
+  }
+  // Words run together or cut apart, and nothing else wrong but spelling.
+  if (kinds & ~kSpelling)
+    if (const std::optional<KindSet> spelling =
+            Likeness(Spellings(WithoutBlanks(typedWords)), Spellings(WithoutBlanks(SplitAtBlanks(expected)))))
+      kinds = *spelling | Bit(MistakeKind::Blanks);
+  // Every word is right: then the blanks of an expected form the conjugator did not
+  // build differ, which the words do not show.
+  if (kinds == 0) kinds = Bit(MistakeKind::Blanks);
+
+  for (unsigned bit = 0; bit < kKindCount; ++bit)
+    if (kinds & (1u << bit)) diagnosis.Kinds.push_back(static_cast<MistakeKind>(bit));
+  if (kinds & Bit(MistakeKind::Participle)) {
+    diagnosis.ExpectedParticiple = slots->back().known.front().word.text;
+    diagnosis.TypedParticiple = std::string(comparison.typedParticiple);
+  }
+  return diagnosis;
+}

@@ -1,0 +1,388 @@
+// The mistakes of an exercise as the learner meets them: explained in the verdict,
+// reviewed in their window, asked again; and the accent keys from the keyboard.
+
+#include "ui/mistakes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "tests/support/fixture_line.h"
+#include "tests/support/program_fixture.h"
+#include "ui/screen_scale.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// As data/verbes.txt has them.
+const std::string kafen = FixtureLine("kafen", "--  H- t", "kaufen", "acheter");
+const std::string goen = FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen");
+const std::string iergeren = FixtureLine("iergeren", "PA  H- T", "ärgern (sich)", "se fâcher");
+const std::string opmaachen = FixtureLine("op-maachen", "--  HS T", "öffnen", "ouvrir");
+const std::string studeieren = FixtureLine("studéieren", "--  H- t", "studieren", "étudier");
+
+QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+QString Text(const char* edit) { return Edit(edit)->text(); }
+QAction* Item(const char* name) { return Find<QAction>(name); }
+void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+// Key presses for every character; QTest::keyClicks knows only ASCII keys.
+void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// The draws of one question: the verb's index, then the tense (0 Partizip, 1 Perfekt,
+// 2 Plusquamperfekt) and, for a compound tense, the number (0 singulier), the person
+// less one and, in the third person singular, the gender (0 m, 1 f, 2 n).
+void Ask(ProgramFixture& program, const std::vector<int>& draws) {
+  program.random.Script(draws);
+  Press("btQuestion");
+}
+
+void Answer(const QString& text) {
+  Edit("edAnswer")->clear();
+  Type(Edit("edAnswer"), text);
+  Press("btQuestion");
+}
+
+template <typename T>
+T* InReview(const char* name) {
+  return FindIn<T>(fMistakes, name);
+}
+
+QStringList Row(int row) {
+  const QTableWidget* table = InReview<QTableWidget>("sgMistakes");
+  QStringList cells;
+  for (int column = 0; column < table->columnCount(); ++column) cells << table->item(row, column)->text();
+  return cells;
+}
+
+// Asked and wrong, for Partizip, Perfekt and Plusquamperfekt.
+QStringList TenseCounts() {
+  const QTableWidget* table = InReview<QTableWidget>("sgTenses");
+  QStringList counts;
+  for (int row = 0; row < 3; ++row) counts << table->item(row, 0)->text() + u'/' + table->item(row, 1)->text();
+  return counts;
+}
+
+const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | information";
+
+// Five questions of kafen, goen and sech iergeren; the 2nd, 3rd and 5th answered wrong.
+void ExerciseWithThreeMistakes(ProgramFixture& program) {
+  program.dialogs.Answer("5");
+  Choose("mSettingsQuestions");
+  Choose("mExerciseNew");
+  Ask(program, {0, 1, 0, 0});
+  Answer(u"ech hu kaaft"_s);
+  Ask(program, {1, 2, 0, 2, 0});
+  Answer(u"hien war gaangen"_s);
+  Ask(program, {2, 1, 1, 0});
+  Answer(u"mir hunn geiergert"_s);
+  Ask(program, {0, 2, 1, 1});
+  Answer(u"dir hat kaaft"_s);
+  Ask(program, {0, 1, 0, 1});
+  Answer(u"de hues kaaft"_s);
+  QCOMPARE(program.dialogs.TakeShown(),
+           (std::vector<std::string>{"input: Lëtzeburgesch Verben | Zuel vun de Foen | 20", kEndMessage}));
+}
+
+}  // namespace
+
+class MistakesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void explainedVerdictOnlyWhenTicked() {
+    ProgramFixture program({opmaachen});
+    QVERIFY(!Item("mSettingsExplain")->isChecked());
+    QVERIFY(Item("mSettingsExplain")->isCheckable());
+
+    // Unticked: the verdict as always, the kind of mistake in its tooltip alone.
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hu opgemaacht"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht"_s);
+    QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel"_s);
+    QCOMPARE(Edit("edEval")->palette().color(QPalette::Text), QColor(255, 0, 0));
+
+    // Ticked while a question is pending, it explains that answer already.
+    Ask(program, {0, 1, 1, 2});
+    QVERIFY(Edit("edEval")->toolTip().isEmpty());
+    Choose("mSettingsExplain");
+    QVERIFY(Item("mSettingsExplain")->isChecked());
+    Answer(u"Si hu opgemaacht"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)"_s);
+    QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel, Grouss- a Klengschreiwung"_s);
+
+    // A right answer has no label, ticked or not.
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hunn opgemaacht"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QVERIFY(Edit("edEval")->toolTip().isEmpty());
+
+    Ask(program, {0, 2, 0, 0});
+    Answer(u"ech hunn opgemaach"_s);
+    QCOMPARE(Text("edEval"),
+             u"Falsch! Richteg = ech hat opgemaacht (Verbzäit, Partizip: opgemaacht amplaz opgemaach)"_s);
+    Choose("mExerciseNew");
+    QVERIFY(Text("edEval").isEmpty());
+    QVERIFY(Edit("edEval")->toolTip().isEmpty());
+
+    Choose("mSettingsExplain");
+    QVERIFY(!Item("mSettingsExplain")->isChecked());
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hu opgemaacht"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht"_s);
+    QVERIFY(program.random.AllUsed());
+    QVERIFY(program.dialogs.TakeShown().empty());
+  }
+
+  void newItemsExplainThemselves() {
+    ProgramFixture program({kafen});
+    QVERIFY(Find<QMenu>("mExercise")->toolTipsVisible());
+    QVERIFY(Find<QMenu>("mSettings")->toolTipsVisible());
+    for (const char* item : {"mExerciseMistakes", "mExerciseRepeat", "mSettingsExplain"}) {
+      QVERIFY2(!Item(item)->toolTip().isEmpty(), item);
+      QVERIFY2(Item(item)->toolTip() != Item(item)->text(), item);
+    }
+    // The items of before show no tooltip of their own.
+    for (const char* item : {"mExerciseNew", "mExerciseConj", "mSettingsNoEN"})
+      QCOMPARE(Item(item)->toolTip(), Item(item)->text());
+  }
+
+  void reviewShowsEveryMistakeWhileOpen() {
+    ProgramFixture program({kafen, goen, iergeren});
+    QVERIFY(!fMistakes->isVisible());
+    Choose("mExerciseMistakes");
+    QVERIFY(fMistakes->isVisible());
+    QVERIFY(fVerbes->isVisible());
+    QCOMPARE(fMistakes->windowTitle(), u"Quirbel2: Feeler nokucken"_s);
+    QVERIFY(!InReview<QLabel>("stExplanation")->text().isEmpty());
+    QVERIFY(InReview<QLabel>("stNoMistakes")->isVisible());
+    QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 0);
+    QCOMPARE(TenseCounts(), (QStringList{u"0/0"_s, u"0/0"_s, u"0/0"_s}));
+
+    ExerciseWithThreeMistakes(program);
+    QVERIFY(!InReview<QLabel>("stNoMistakes")->isVisible());
+    const QTableWidget* table = InReview<QTableWidget>("sgMistakes");
+    QCOMPARE(table->rowCount(), 3);
+    QStringList headers;
+    for (int column = 0; column < table->columnCount(); ++column)
+      headers << table->horizontalHeaderItem(column)->text();
+    QCOMPARE(headers,
+             (QStringList{u"Nr."_s, u"Verb"_s, u"Zäit a Persoun"_s, u"Geschriwwen"_s, u"Richteg"_s, u"Feeler"_s}));
+    QCOMPARE(Row(0), (QStringList{u"2"_s, u"goen"_s, u"Plusquamperfekt (3. Pers. singulier, m)"_s,
+                                  u"hien war gaangen"_s, u"hie war gaangen"_s, u"n-Regel"_s}));
+    QCOMPARE(Row(1), (QStringList{u"3"_s, u"sech iergeren"_s, u"Perfekt (1. Pers. pluriel)"_s, u"mir hunn geiergert"_s,
+                                  u"mir hunn äis geiergert"_s, u"Reflexivpronom"_s}));
+    QCOMPARE(Row(2), (QStringList{u"5"_s, u"kafen"_s, u"Perfekt (2. Pers. singulier)"_s, u"de hues kaaft"_s,
+                                  u"du hues kaaft"_s, u"Pronom"_s}));
+    QCOMPARE(TenseCounts(), (QStringList{u"0/0"_s, u"3/2"_s, u"2/1"_s}));
+
+    // "Neien Exercice" empties it; a closed window keeps up and shows it when opened.
+    QTest::mouseClick(InReview<QPushButton>("btClose"), Qt::LeftButton);
+    QVERIFY(!fMistakes->isVisible());
+    QVERIFY(fVerbes->isVisible());
+    Choose("mExerciseNew");
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(TenseCounts(), (QStringList{u"0/0"_s, u"0/0"_s, u"0/0"_s}));
+    Ask(program, {0, 2, 0, 0});
+    Answer(u"ech hat kaf"_s);
+    Choose("mExerciseMistakes");
+    QVERIFY(fMistakes->isVisible());
+    QCOMPARE(Row(0), (QStringList{u"1"_s, u"kafen"_s, u"Plusquamperfekt (1. Pers. singulier)"_s, u"ech hat kaf"_s,
+                                  u"ech hat kaaft"_s, u"Partizip: kaaft amplaz kaf"_s}));
+    QVERIFY(program.random.AllUsed());
+  }
+
+  void reviewWindowLooksLikeTheOthers() {
+    ProgramFixture program({kafen});
+    QVERIFY(!fMistakes->testAttribute(Qt::WA_QuitOnClose));
+    const Qt::WindowFlags flags = fMistakes->windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(fMistakes->size(), QSize(Scaled(1120), Scaled(557)));
+    const auto* table = InReview<QTableWidget>("sgMistakes");
+    QCOMPARE(table->geometry(), QRect(Scaled(16), Scaled(172), Scaled(1088), Scaled(332)));
+    QCOMPARE(table->palette().color(QPalette::Base), QColor(255, 251, 240));
+    QCOMPARE(table->font().pixelSize(), Scaled(15));
+    QCOMPARE(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(InReview<QPushButton>("btClose")->text(), u"Zoumaachen"_s);
+    QCOMPARE(InReview<QTableWidget>("sgTenses")->verticalHeaderItem(2)->text(), u"Plusquamperfekt"_s);
+  }
+
+  void repeatAsksTheMissedQuestionsInTheirNewOrder() {
+    ProgramFixture program({kafen, goen, iergeren});
+    QVERIFY(!Item("mExerciseRepeat")->isEnabled());
+    Ask(program, {0, 1, 0, 0});
+    Answer(u"ech hu kaaft"_s);
+    QVERIFY(!Item("mExerciseRepeat")->isEnabled());
+
+    ExerciseWithThreeMistakes(program);
+    QVERIFY(Item("mExerciseRepeat")->isEnabled());
+    // The mistakes were 2, 3 and 5: the third first, then the first of the two left.
+    program.random.Script({2, 0});
+    const std::size_t before = program.random.Bounds().size();
+    Choose("mExerciseRepeat");
+    QVERIFY(program.random.AllUsed());
+    QCOMPARE(std::vector<int>(program.random.Bounds().begin() + before, program.random.Bounds().end()),
+             (std::vector<int>{3, 2}));
+    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro"_s);
+    for (const char* edit : {"edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"})
+      QVERIFY2(Text(edit).isEmpty(), edit);
+    QVERIFY(!Item("mExerciseRepeat")->isEnabled());
+
+    struct Repeated {
+      QString verb, conj, answer;
+    };
+    const Repeated repeated[] = {
+        {u"kafen"_s, u"Perfekt (2. Pers. singulier)"_s, u"du hues kaaft"_s},
+        {u"sech iergeren"_s, u"Perfekt (1. Pers. pluriel)"_s, u"mir hunn äis geiergert"_s},
+        {u"goen"_s, u"Plusquamperfekt (3. Pers. singulier, m)"_s, u"hie war gaange"_s},
+    };
+    const std::size_t draws = program.random.Bounds().size();
+    int number = 0;
+    for (const Repeated& r : repeated) {
+      Press("btQuestion");
+      QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro %1 / 5"_s.arg(++number));
+      QCOMPARE(Text("edVerb"), r.verb);
+      QCOMPARE(Text("edConj"), r.conj);
+      Answer(r.answer);
+    }
+    QCOMPARE(program.random.Bounds().size(), draws);  // asked again without a draw
+    QCOMPARE(Text("edQuestions"), u"3"_s);
+    QCOMPARE(Text("edCorrect"), u"2"_s);
+    QCOMPARE(Text("edFalse"), u"1"_s);
+    QCOMPARE(Text("edSuccess"), u"40"_s);
+    QVERIFY(Item("mExerciseRepeat")->isEnabled());
+
+    // Five at least: two more, drawn as in any exercise.
+    Ask(program, {1, 1, 1, 2});
+    QCOMPARE(Text("edConj"), u"Perfekt (3. Pers. pluriel)"_s);
+    Answer(u"si si gaangen"_s);
+    Ask(program, {0, 2, 0, 0});
+    Answer(u"ech hat kaaft"_s);
+    QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>{kEndMessage});
+    QVERIFY(program.random.AllUsed());
+
+    // The record is the repeated exercise's own: one mistake, asked again.
+    Choose("mExerciseMistakes");
+    QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 1);
+    Choose("mExerciseRepeat");
+    Press("btQuestion");
+    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 5"_s);
+    QCOMPARE(Text("edConj"), u"Plusquamperfekt (3. Pers. singulier, m)"_s);
+    QVERIFY(program.random.AllUsed());
+  }
+
+  void repeatLeavesOutTensesNoLongerAsked() {
+    ProgramFixture program({kafen, goen, iergeren});
+    ExerciseWithThreeMistakes(program);
+    Choose("mSettingsTensesPQP");
+    program.random.Script({1});  // two Perfekt mistakes left, swapped
+    Choose("mExerciseRepeat");
+    Press("btQuestion");
+    QCOMPARE(Text("edConj"), u"Perfekt (2. Pers. singulier)"_s);
+    Answer(u"du hues kaaft"_s);
+    Press("btQuestion");
+    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. pluriel)"_s);
+    Answer(u"mir hunn äis geiergert"_s);
+    // Then drawn: only the Perfekt is ticked.
+    Ask(program, {0, 2, 1, 0, 0});
+    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. singulier)"_s);
+    QVERIFY(program.random.AllUsed());
+  }
+
+  void repeatWithNothingToAskShowsTheErrors() {
+    ProgramFixture program({kafen, studeieren});
+    Ask(program, {1, 1, 0, 0});
+    Answer(u"ech hu studéiert "_s);
+    Choose("mSettingsTensesPC");
+    Choose("mSettingsTensesPQP");
+    Choose("mExerciseRepeat");
+    QCOMPARE(program.dialogs.TakeShown(),
+             std::vector<std::string>{"Fehler | Et ass keng Verbzäit ausgewielt! | error"});
+    // Nothing changed: the exercise runs on, and can be repeated later.
+    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 20"_s);
+    QCOMPARE(Text("edFalse"), u"1"_s);
+    QVERIFY(Item("mExerciseRepeat")->isEnabled());
+    QVERIFY(program.random.AllUsed());
+  }
+
+  void repeatWithNoVerbToAsk() {
+    ProgramFixture program({studeieren});
+    Ask(program, {0, 1, 0, 0});
+    Answer(u"ech hunn studéiert"_s);
+    Choose("mSettingsNoFrench");
+    Choose("mExerciseRepeat");
+    QCOMPARE(program.dialogs.TakeShown(),
+             std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
+    QCOMPARE(Text("edFalse"), u"1"_s);
+  }
+
+  void repeatWithoutLexiconIsGreyedOut() {
+    ProgramFixture program(NoLexiconFile{});
+    program.dialogs.TakeShown();
+    QVERIFY(!Item("mExerciseRepeat")->isEnabled());
+    Choose("mExerciseRepeat");
+    Choose("mExerciseMistakes");
+    QVERIFY(fMistakes->isVisible());
+    QVERIFY(program.dialogs.TakeShown().empty());
+    QVERIFY(program.random.Bounds().empty());
+  }
+
+  void ctrlDigitsTypeTheAccents_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << "btAccAigu" << u"é"_s;
+    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << "btAccGrave" << u"è"_s;
+    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << "btTrema" << u"ë"_s;
+    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << "btAe" << u"ä"_s;
+    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << "btOe" << u"ö"_s;
+    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << "btUe" << u"ü"_s;
+  }
+
+  void ctrlDigitsTypeTheAccents() {
+    QFETCH(int, key);
+    QFETCH(QString, button);
+    QFETCH(QString, letter);
+    ProgramFixture program({kafen});
+    const QByteArray name = button.toLatin1();
+    QVERIFY(Find<QPushButton>(name.constData())->toolTip().contains(QString::fromLatin1(QTest::currentDataTag())));
+
+    // At the end whatever the caret and the selection, and the focus stays.
+    Ask(program, {0, 1, 0, 0});
+    QLineEdit* answer = Edit("edAnswer");
+    Type(answer, u"gekaf"_s);
+    answer->setCursorPosition(0);
+    QTest::keyClick(answer, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(answer->text(), u"gekaf"_s + letter);
+    answer->selectAll();
+    QTest::keyClick(answer, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(answer->text(), u"gekaf"_s + letter + letter);
+    QCOMPARE(QApplication::focusWidget(), answer);
+
+    // Also before any question, from the button, as the button does.
+    Choose("mExerciseNew");
+    Find<QPushButton>("btQuestion")->setFocus();
+    QTest::keyClick(Find<QPushButton>("btQuestion"), Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(answer->text(), letter);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
+    QCOMPARE(Find<QPushButton>("btQuestion")->text(), u"Fro"_s);
+  }
+};
+
+QTEST_MAIN(MistakesTest)
+#include "mistakes_test.moc"

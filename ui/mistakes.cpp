@@ -1,0 +1,151 @@
+#include "mistakes.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+
+#include "engine/word_tables.h"
+#include "exercise/exercise_record.h"
+#include "exercise/mistake_labels.h"
+#include "ui/screen_scale.h"
+#include "ui/widget_colours.h"
+
+TfMistakes* fMistakes = nullptr;
+
+namespace {
+
+constexpr int kFontHeight = 15;
+constexpr int kRowHeight = 27;
+constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
+
+// Read-only cells on cream, headers that neither sort nor select.
+QTableWidget* MakeTable(QWidget* parent, const char* name, int rows, const QStringList& columns) {
+  auto* table = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
+  table->setObjectName(name);
+  table->setFrameStyle(kSunkenBorder);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setFocusPolicy(Qt::ClickFocus);
+  table->setCornerButtonEnabled(false);
+  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  SetBackgroundColour(table, kCream);
+  SetScaledFont(table, kFontHeight);
+  table->setHorizontalHeaderLabels(columns);
+  for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
+    SetScaledFont(header, kFontHeight);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setHighlightSections(false);
+    header->setSectionsClickable(false);
+  }
+  table->horizontalHeader()->setFixedHeight(Scaled(kRowHeight));
+  table->verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
+  return table;
+}
+
+QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(QString::fromStdString(text)); }
+
+}  // namespace
+
+// A title bar without buttons, as the conjugation window: closed with its own button.
+TfMistakes::TfMistakes()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName("fMistakes");
+  setWindowTitle(QStringLiteral("Quirbel2: Feeler nokucken"));
+  // Closing the quiz window alone ends the program, also while this one is open.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFixedSize(Scaled(1120), Scaled(557));
+  move(Scaled(120), Scaled(150));
+  // The window's own font, which the button takes: its caption fits its 94 pixels.
+  SetScaledFont(this, 13);
+
+  stExplanation = new QLabel(QStringLiteral("Hei stinn all falsch Äntwerte vun dësem Exercice, mat der richteger Form "
+                                            "an der Aart vum Feeler."),
+                             this);
+  stExplanation->setObjectName("stExplanation");
+  PlaceScaled(stExplanation, 16, 10, 1088, 26);
+  SetScaledFont(stExplanation, kFontHeight);
+
+  sgTenses = MakeTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Falsch")});
+  PlaceScaled(sgTenses, 16, 44, 334, 112);
+  sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QStringList tenses;
+  for (std::string_view tense : Tenses) tenses << QString::fromUtf8(tense.data(), static_cast<int>(tense.size()));
+  sgTenses->setVerticalHeaderLabels(tenses);
+  sgTenses->verticalHeader()->setFixedWidth(Scaled(150));
+  for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(90));
+  for (int row = 0; row < Tenses.Count; ++row)
+    for (int column = 0; column < 2; ++column) {
+      auto* item = new QTableWidgetItem(QStringLiteral("0"));
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      sgTenses->setItem(row, column, item);
+    }
+
+  sgMistakes = MakeTable(this, "sgMistakes", 0,
+                         {QStringLiteral("Nr."), QStringLiteral("Verb"), QStringLiteral("Zäit a Persoun"),
+                          QStringLiteral("Geschriwwen"), QStringLiteral("Richteg"), QStringLiteral("Feeler")});
+  PlaceScaled(sgMistakes, 16, 172, 1088, 332);
+  sgMistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  sgMistakes->verticalHeader()->hide();
+  sgMistakes->setWordWrap(true);
+  // The labels take what the other columns leave, with room for the scroll bar: the
+  // rows' heights are measured in these widths, before the window is first shown.
+  const int widths[] = {40, 140, 300, 180, 180};
+  int labelsWidth = sgMistakes->width() - 2 * sgMistakes->frameWidth() -
+                    sgMistakes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sgMistakes);
+  for (int column = 0; column < 5; ++column) {
+    sgMistakes->setColumnWidth(column, Scaled(widths[column]));
+    labelsWidth -= Scaled(widths[column]);
+  }
+  sgMistakes->setColumnWidth(5, labelsWidth);
+
+  stNoMistakes = new QLabel(QStringLiteral("Nach kee Feeler an dësem Exercice."), this);
+  stNoMistakes->setObjectName("stNoMistakes");
+  PlaceScaled(stNoMistakes, 24, 172 + kRowHeight + 8, 1000, 26);
+  SetScaledFont(stNoMistakes, kFontHeight);
+  stNoMistakes->raise();
+
+  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
+  btClose->setObjectName("btClose");
+  PlaceScaled(btClose, 1010, 516, 94, 31);
+  btClose->setAutoDefault(false);
+  connect(btClose, &QPushButton::clicked, this, &TfMistakes::btCloseClick);
+}
+
+void TfMistakes::ShowRecord(const ExerciseRecord& record) {
+  const auto& counts = record.CountsByTense();
+  for (int row = 0; row < Tenses.Count; ++row) {
+    sgTenses->item(row, 0)->setText(QString::number(counts[static_cast<std::size_t>(row)].Asked));
+    sgTenses->item(row, 1)->setText(QString::number(counts[static_cast<std::size_t>(row)].Wrong));
+  }
+
+  const std::vector<JudgedAnswer>& mistakes = record.Mistakes();
+  if (mistakes.size() < static_cast<std::size_t>(sgMistakes->rowCount())) sgMistakes->setRowCount(0);
+  for (auto row = static_cast<std::size_t>(sgMistakes->rowCount()); row < mistakes.size(); ++row) {
+    const JudgedAnswer& mistake = mistakes[row];
+    const int at = static_cast<int>(row);
+    sgMistakes->insertRow(at);
+    auto* number = new QTableWidgetItem(QString::number(mistake.Number));
+    number->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    sgMistakes->setItem(at, 0, number);
+    sgMistakes->setItem(at, 1, Cell(mistake.Asked.Infinitive));
+    sgMistakes->setItem(at, 2, Cell(mistake.Asked.Description));
+    sgMistakes->setItem(at, 3, Cell(mistake.Typed));
+    sgMistakes->setItem(at, 4, Cell(mistake.Asked.ExpectedAnswer));
+    sgMistakes->setItem(at, 5, Cell(JoinedLabels(mistake.Mistake)));
+    sgMistakes->resizeRowToContents(at);  // long answers and labels wrap
+    if (sgMistakes->rowHeight(at) < Scaled(kRowHeight)) sgMistakes->setRowHeight(at, Scaled(kRowHeight));
+  }
+  stNoMistakes->setVisible(mistakes.empty());
+}
+
+void TfMistakes::ShowInFront() {
+  show();
+  raise();
+  activateWindow();
+}
+
+// Not the main window: closing only hides it, with its place and contents.
+void TfMistakes::btCloseClick() { close(); }
