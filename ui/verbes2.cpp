@@ -65,6 +65,12 @@ void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help) {
   help_ = &help;
 }
 
+void TfVerbes::AttachWindowsOnDemand(std::function<void()> create) { createWindows_ = std::move(create); }
+
+void TfVerbes::NeedWindows() {
+  if (!conj_ && createWindows_) createWindows_();
+}
+
 std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
   return [this, handler] { RunGuarded(dialogs_, [this, handler] { (this->*handler)(); }); };
 }
@@ -172,6 +178,7 @@ void TfVerbes::mExerciseNewClick() { ResetExercise(QuestionSetting); }
 
 // The memo is cleared before the question, also for an answer the lookup ignores.
 void TfVerbes::mExerciseConjClick() {
+  NeedWindows();
   conj_->ClearNotes();
   const std::string answer = dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "");
   const VerbLookup lookup = LookUpVerb(answer, Verbs, mSettingsNoEN->isChecked());
@@ -191,6 +198,7 @@ void TfVerbes::mSettingsQuestionsClick() {
 void TfVerbes::mSettingsInfHideClick() { edVerb->clear(); }
 
 void TfVerbes::mHelpHelpClick() {
+  NeedWindows();
   if (help_->isVisible()) {
     help_->hide();
   } else {
