@@ -16,13 +16,19 @@ class TfMistakes;
 class ApplicationWindows {
  public:
   // Creates the quiz window and runs its creation handler (a failure shows the error
-  // box and start-up goes on), then the conjugation, help and review windows, hidden.
+  // box and start-up goes on). The conjugation, help and review windows, hidden at first,
+  // follow from the event loop once the quiz window has drawn its first frame, or at
+  // once when a menu choice needs them before.
   ApplicationWindows(Dialogs& dialogs, UniformRandom& random);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
  private:
+  // Creates the hidden windows and hands them to the quiz window; once only.
+  void CreateHiddenWindows();
+
+  Dialogs& dialogs_;
   std::unique_ptr<TfVerbes> quiz_;
   std::unique_ptr<TfConj> conj_;
   std::unique_ptr<TfHelp> help_;

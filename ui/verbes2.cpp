@@ -18,6 +18,7 @@
 #include "ui/fit_text.h"
 #include "ui/handler_guard.h"
 #include "ui/help.h"
+#include "ui/mistakes.h"
 #include "ui/screen_scale.h"
 #include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
@@ -56,9 +57,17 @@ TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs),
   ConnectHandlers();
 }
 
-void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help) {
+void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes) {
   conj_ = &conj;
   help_ = &help;
+  mistakes_ = &mistakes;
+  mistakes_->ShowRecord(record_);
+}
+
+void TfVerbes::AttachWindowsOnDemand(std::function<void()> create) { createWindows_ = std::move(create); }
+
+void TfVerbes::NeedWindows() {
+  if (!conj_ && createWindows_) createWindows_();
 }
 
 std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
@@ -174,6 +183,7 @@ void TfVerbes::mExerciseNewClick() { ResetExercise(QuestionSetting); }
 
 // The memo is cleared before the question, also for an answer the lookup ignores.
 void TfVerbes::mExerciseConjClick() {
+  NeedWindows();
   conj_->ClearNotes();
   const std::string answer = dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "");
   const VerbLookup lookup = LookUpVerb(answer, Verbs, mSettingsNoEN->isChecked());
@@ -193,6 +203,7 @@ void TfVerbes::mSettingsQuestionsClick() {
 void TfVerbes::mSettingsInfHideClick() { edVerb->clear(); }
 
 void TfVerbes::mHelpHelpClick() {
+  NeedWindows();
   if (help_->isVisible()) {
     help_->hide();
   } else {

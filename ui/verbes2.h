@@ -29,11 +29,13 @@ class TfVerbes final : public QMainWindow {
  public:
   TfVerbes(Dialogs& dialogs, UniformRandom& random);
 
-  // The windows that the lookup writes into and the help command shows; handed in
-  // once they exist, before the event loop runs.
-  void AttachWindows(TfConj& conj, TfHelp& help);
-  // The review window, which then shows the record of the running exercise.
-  void AttachMistakesWindow(TfMistakes& mistakes);
+  // The windows that the lookup writes into, the help command shows and the record of
+  // the running exercise fills; handed in once they exist, which start-up leaves until
+  // after this window's first frame.
+  void AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes);
+  // A menu choice that needs those windows before they are handed in runs create,
+  // which must build them and hand them in at once.
+  void AttachWindowsOnDemand(std::function<void()> create);
 
   // Loads verbes.txt from the current directory, sets 20 questions, resets the
   // exercise and seeds the generator. A failed load throws and leaves the rest undone.
@@ -125,12 +127,15 @@ class TfVerbes final : public QMainWindow {
   void SetQuestionCaption(const std::string& caption);
   // The check marks of the settings menu, as the question step reads them.
   QuestionSettings CurrentQuestionSettings() const;
+  // Has the attached windows built now if they are not there yet.
+  void NeedWindows();
 
   Dialogs& dialogs_;
   UniformRandom& random_;
   TfConj* conj_ = nullptr;
   TfHelp* help_ = nullptr;
   TfMistakes* mistakes_ = nullptr;
+  std::function<void()> createWindows_;
 
   int QuestionSetting = 0;  // for the next exercise
   int ExerciseLength = 0;

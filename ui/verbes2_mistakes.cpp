@@ -10,12 +10,8 @@
 #include "ui/verbes2.h"
 #include "ui/verbes2_texts.h"
 
-void TfVerbes::AttachMistakesWindow(TfMistakes& mistakes) {
-  mistakes_ = &mistakes;
-  mistakes_->ShowRecord(record_);
-}
-
 std::string TfVerbes::RecordAnswer(const std::string& typed) {
+  NeedWindows();
   const JudgedAnswer answer = JudgeAnswer(QuestionNumber, CurrentQuestion, typed);
   record_.Add(answer);
   mistakes_->ShowRecord(record_);
@@ -33,7 +29,10 @@ void TfVerbes::ForgetAnswers() {
   edEval->setToolTip(QString());
 }
 
-void TfVerbes::mExerciseMistakesClick() { mistakes_->ShowInFront(); }
+void TfVerbes::mExerciseMistakesClick() {
+  NeedWindows();
+  mistakes_->ShowInFront();
+}
 
 // Like "Neien Exercice", at any moment: a pending question is dropped uncounted.
 void TfVerbes::mExerciseRepeatClick() {

@@ -50,8 +50,8 @@ class ConjLookupTest : public QObject {
 
  private slots:
   void startUpCreatesTheWindowHidden() {
-    ProgramFixture program(kLexicon);
-    QVERIFY(fConj);
+    ProgramFixture program(kLexicon, StartedUntil::EventLoop);
+    QTRY_VERIFY(fConj);
     QVERIFY(!fConj->isVisible());
     QCOMPARE(Heading(), u"Perfekt"_s);
   }

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
@@ -207,6 +208,9 @@ class QuizWindowTest : public QObject {
     if (font > 0) {
       QCOMPARE(control->font().pixelSize(), Scaled(font));
       QCOMPARE(control->font().bold(), bold);
+    } else {
+      // Not the labels' size, should their font ever come from the window around them.
+      QCOMPARE(QFontInfo(control->font()).pixelSize(), QFontInfo(QApplication::font(control)).pixelSize());
     }
     if (const auto* edit = qobject_cast<const QLineEdit*>(control)) QCOMPARE(edit->isReadOnly(), readOnly);
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tab);

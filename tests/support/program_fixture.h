@@ -16,22 +16,29 @@
 #include "tests/support/scripted_random.h"
 #include "tests/support/window_helpers.h"
 #include "ui/application_identity.h"
+#include "ui/conj2.h"
+#include "ui/help.h"
 #include "ui/verbes2.h"
 
 struct NoLexiconFile {};
 
+// How far the fixture takes the start: until every window exists and the quiz window
+// is active, or only as far as main() goes before it runs the event loop.
+enum class StartedUntil { EveryWindowExists, EventLoop };
+
 class ProgramFixture {
  public:
   // Starts with these lines in verbes.txt.
-  explicit ProgramFixture(const std::vector<std::string>& lexicon) : previous_(QDir::currentPath()) {
+  explicit ProgramFixture(const std::vector<std::string>& lexicon, StartedUntil until = StartedUntil::EveryWindowExists)
+      : previous_(QDir::currentPath()) {
     QFile file(folder_.filePath(QStringLiteral("verbes.txt")));
     if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test lexicon");
     for (const std::string& line : lexicon) file.write((line + "\n").c_str());
     file.close();
-    Start();
+    Start(until);
   }
 
-  explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(); }
+  explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(StartedUntil::EveryWindowExists); }
 
   ~ProgramFixture() {
     windows_.reset();
@@ -42,13 +49,16 @@ class ProgramFixture {
   ScriptedRandom random;
 
  private:
-  void Start() {
+  void Start(StartedUntil until) {
     SetApplicationIdentity();
     QDir::setCurrent(folder_.path());
     windows_ = std::make_unique<ApplicationWindows>(dialogs, random);
     fVerbes->show();
+    if (until == StartedUntil::EventLoop) return;
     fVerbes->activateWindow();
     if (!QTest::qWaitForWindowActive(fVerbes)) qFatal("the quiz window was not shown");
+    // The other windows follow the quiz window's first frame.
+    if (!QTest::qWaitFor([] { return fConj && fHelp; })) qFatal("the hidden windows were not created");
   }
 
   QTemporaryDir folder_;
