@@ -5,12 +5,15 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 
 #include "lookup/memo_lines.h"
 #include "lookup/verb_lookup.h"
+#include "ui/fit_text.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 TfConj* fConj = nullptr;
 
@@ -65,10 +68,21 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int left, int top) {
   return grid;
 }
 
+// A long form, such as those of an unlisted pronominal verb with two prefixes, is
+// shown whole in a smaller font, as the quiz window's fields do.
 void Fill(QTableWidget* grid, const FormGrid& forms) {
+  // The cell loses its grid line and the delegate's margin on each side.
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
   for (int number = 1; number <= 2; ++number)
-    for (int person = 1; person <= 3; ++person)
-      grid->item(person - 1, number - 1)->setText(QString::fromStdString(forms.Cell(number, person)));
+    for (int person = 1; person <= 3; ++person) {
+      QTableWidgetItem* cell = grid->item(person - 1, number - 1);
+      const QString text = ShownText(forms.Cell(number, person));
+      const int room = grid->columnWidth(number - 1) - 1 - 2 * margin;
+      QFont font = grid->font();
+      font.setPixelSize(FittedPixelSize(font, Scaled(kGridFontHeight), text, room));
+      cell->setFont(font);
+      cell->setText(text);
+    }
 }
 
 }  // namespace
@@ -82,6 +96,7 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(Scaled(678), Scaled(616));
   move(Scaled(558), Scaled(170));
+  KeepOnScreenWhenShown(this);
   // The window's own font, which the button takes: its caption fits its 94 pixels.
   SetScaledFont(this, 13);
 
@@ -119,11 +134,7 @@ void TfConj::ShowLookup(const VerbLookup& lookup) {
   Fill(sgConjPQP, lookup.Plusquamperfekt);
 }
 
-void TfConj::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
+void TfConj::ShowInFront() { ShowRestoredInFront(this); }
 
 // Not the main window: closing only hides it, with its place and contents.
 void TfConj::btCloseClick() { close(); }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@ class ProgramFixture {
   }
 
   explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(); }
+
+  // Starts after prepare has made what it likes of verbes.txt in the given folder.
+  explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare) : previous_(QDir::currentPath()) {
+    prepare(folder_.path());
+    Start();
+  }
 
   ~ProgramFixture() {
     windows_.reset();
