@@ -63,5 +63,5 @@ class LineColumns {
   }
 
   std::string_view line_;
-  std::array<std::size_t, kParticipleColumn + 1> starts_{};  // indexed by column, from 1
+  std::array<std::size_t, kParticipleColumn + 1> starts_;  // indexed by column, from 1
 };

@@ -1,5 +1,6 @@
 #include "verb_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -40,10 +41,19 @@ class FileDescriptor {
 
 }  // namespace
 
+LexiconLines::LexiconLines(std::string_view bytes) : bytes_(bytes), lf_(Find('\n', 0)), cr_(Find('\r', 0)) {}
+
+std::size_t LexiconLines::Find(char c, std::size_t from) const {
+  if (from >= bytes_.size()) return bytes_.size();  // memchr takes no null pointer, even for no bytes
+  const void* found = std::memchr(bytes_.data() + from, c, bytes_.size() - from);
+  return found ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes_.data()) : bytes_.size();
+}
+
 bool LexiconLines::Next(LexiconLine& line) {
   if (start_ >= bytes_.size()) return false;
-  std::size_t end = start_;
-  while (end < bytes_.size() && bytes_[end] != '\n' && bytes_[end] != '\r') ++end;
+  if (lf_ < start_) lf_ = Find('\n', start_);
+  if (cr_ < start_) cr_ = Find('\r', start_);
+  std::size_t end = std::min(lf_, cr_);
   line = {++number_, bytes_.substr(start_, end - start_)};
   if (end < bytes_.size() && bytes_[end] == '\r' && end + 1 < bytes_.size() && bytes_[end + 1] == '\n') ++end;
   start_ = end + 1;
@@ -59,10 +69,12 @@ std::string TrimTrailingBlanks(std::string_view text) {
 }
 
 LineColumns::LineColumns(std::string_view line) : line_(line) {
+  starts_[0] = 0;  // no column
   std::size_t i = 0;
   for (std::size_t column = 1; column < starts_.size(); ++column) {
     starts_[column] = i;
-    if (i < line.size()) i += utf8::CharSize(line, i);
+    // Most characters are ASCII, one byte each, as CharSize would say.
+    if (i < line.size()) i += static_cast<unsigned char>(line[i]) < 0x80 ? 1 : utf8::CharSize(line, i);
   }
 }
 

@@ -20,15 +20,21 @@ struct LexiconLine {
 // wanted. Splits at LF, CR or CR LF; a terminator at the very end adds no line.
 class LexiconLines {
  public:
-  explicit LexiconLines(std::string_view bytes) : bytes_(bytes) {}
+  explicit LexiconLines(std::string_view bytes);
 
   // The next line, or false after the last one.
   bool Next(LexiconLine& line);
 
  private:
+  // The first c at or after from, or the end of the bytes.
+  std::size_t Find(char c, std::size_t from) const;
+
   std::string_view bytes_;
   std::size_t start_ = 0;
   std::size_t number_ = 0;
+  // The next LF and CR at or after the last place searched: each is searched for
+  // again only once passed, so that the bytes are scanned about twice in all.
+  std::size_t lf_, cr_;
 };
 
 // True for a line that holds an entry: not empty and not a "#" comment.
