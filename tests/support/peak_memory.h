@@ -8,6 +8,15 @@
 #include <optional>
 #include <string>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIRBEL_PEAKS_UNDER_ASAN
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define QUIRBEL_PEAKS_UNDER_ASAN
+#endif
+
 // The resident high-water mark in bytes, or nothing where /proc does not give it.
 inline std::optional<long long> ResidentPeakBytes() {
   std::ifstream status("/proc/self/status");
@@ -20,8 +29,13 @@ inline std::optional<long long> ResidentPeakBytes() {
   return std::nullopt;
 }
 
-// Bytes that work added to the peak, or nothing where the peak cannot be reset.
+// Bytes that work added to the peak, or nothing where the peak cannot be reset or
+// says nothing: AddressSanitizer keeps freed memory aside, resident, for a while.
 inline std::optional<long long> PeakGrowthOf(const std::function<void()>& work) {
+#ifdef QUIRBEL_PEAKS_UNDER_ASAN
+  (void)work;
+  return std::nullopt;
+#else
   // Large blocks then always come from mmap and go back when freed, so the work cannot
   // reuse memory that an earlier test freed but kept resident, unseen by the mark.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
@@ -32,4 +46,5 @@ inline std::optional<long long> PeakGrowthOf(const std::function<void()>& work) 
   const std::optional<long long> after = ResidentPeakBytes();
   if (!before || !after) return std::nullopt;
   return *after - *before;
+#endif
 }
