@@ -1,8 +1,18 @@
 #include "field_escape.h"
 
-#include "text/utf8.h"
-
 namespace {
+
+// A C1 control is 0xC2 followed by 0x80..0x9F; 0xC2 never continues a character, so
+// the bytes can be read one by one.
+bool StartsC1(std::string_view text, std::size_t i) {
+  return static_cast<unsigned char>(text[i]) == 0xC2 && i + 1 < text.size() &&
+         static_cast<unsigned char>(text[i + 1]) >= 0x80 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
+}
+
+bool NeedsEscape(std::string_view text, std::size_t i) {
+  const auto byte = static_cast<unsigned char>(text[i]);
+  return byte < 0x20 || byte == 0x7F || byte == '\\' || StartsC1(text, i);
+}
 
 void AppendHex(std::string& out, unsigned char byte) {
   const char* const digits = "0123456789ABCDEF";
@@ -16,21 +26,22 @@ void AppendHex(std::string& out, unsigned char byte) {
 std::string EscapedField(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t size = utf8::CharSize(text, i);
+  std::size_t plain = 0;  // start of the bytes not yet copied
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!NeedsEscape(text, i)) continue;
+    out.append(text.substr(plain, i - plain));
     const auto byte = static_cast<unsigned char>(text[i]);
-    const bool c1 = size == 2 && byte == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0;
     if (byte == '\\') out += "\\\\";
     else if (byte == '\t') out += "\\t";
     else if (byte == '\r') out += "\\r";
     else if (byte == '\n') out += "\\n";
-    else if (byte < 0x20 || byte == 0x7F) AppendHex(out, byte);
-    else if (!c1) out.append(text.substr(i, size));
+    else if (byte != 0xC2) AppendHex(out, byte);
     else {
       AppendHex(out, byte);
-      AppendHex(out, static_cast<unsigned char>(text[i + 1]));
+      AppendHex(out, static_cast<unsigned char>(text[++i]));
     }
-    i += size;
+    plain = i + 1;
   }
+  out.append(text.substr(plain));
   return out;
 }
