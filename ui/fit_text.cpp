@@ -1,7 +1,7 @@
 #include "fit_text.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -17,13 +17,14 @@ QString ShownText(const std::string& text) { return QString::fromStdString(utf8:
 int FittedPixelSize(QFont font, int pixelSize, const QString& text, int room) {
   for (int size = pixelSize, least = (pixelSize * 2 + 2) / 3;; --size) {
     font.setPixelSize(size);
-    if (size <= least || FitsIn(QFontMetrics(font), text, room)) return size;
+    if (size <= least || FitsIn(QFontMetricsF(font), text, room)) return size;
   }
 }
 
 // Longer and longer beginnings of the text, until one is too wide or the text ends: a
-// text of any length costs about what its first roomful does.
-bool FitsIn(const QFontMetrics& metrics, const QString& text, int room) {
+// text of any length costs about what its first roomful does. Widths are fractional,
+// as the text is laid out: 213.3 pixels do not fit in 213.
+bool FitsIn(const QFontMetricsF& metrics, const QString& text, int room) {
   for (qsizetype length = 64;; length *= 2) {
     if (metrics.horizontalAdvance(text, static_cast<int>(std::min(length, text.size()))) > room) return false;
     if (length >= text.size()) return true;

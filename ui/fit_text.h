@@ -7,7 +7,7 @@
 #include <QString>
 #include <string>
 
-class QFontMetrics;
+class QFontMetricsF;
 class QLineEdit;
 class QPushButton;
 
@@ -20,7 +20,7 @@ QString ShownText(const std::string& text);
 
 // Whether the text is no wider than room pixels. Measures no more of it than room can
 // show, so that its length does not matter.
-bool FitsIn(const QFontMetrics& metrics, const QString& text, int room);
+bool FitsIn(const QFontMetricsF& metrics, const QString& text, int room);
 
 // The pixel size, from pixelSize down to two thirds of it, at which the text fits room.
 int FittedPixelSize(QFont font, int pixelSize, const QString& text, int room);

@@ -12,7 +12,6 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QtTest>
-#include <algorithm>
 
 #include "lexicon/verb_list.h"
 #include "lookup/verb_lookup.h"
@@ -205,7 +204,8 @@ class ConjWindowTest : public QObject {
     const QSet<int> longForms = fonts("sech zeréckerënneren");
     QCOMPARE(Cell(Control<QTableWidget>(window, "sgConjPC"), 1, 3), u"hien huet sech zeréckgeerënnert"_s);
     QCOMPARE(cut, QStringList());
-    QVERIFY(*std::min_element(longForms.begin(), longForms.end()) < Scaled(17));
+    QCOMPARE(longForms.size(), 1);  // one size for both grids: the forms line up
+    QVERIFY(*longForms.begin() < Scaled(17));
     QCOMPARE(fonts("kafen"), QSet<int>{Scaled(17)});  // short forms keep the layout's font
   }
 
