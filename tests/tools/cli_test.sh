@@ -27,6 +27,7 @@ expect 0 "^title	Konjugatioun vum Verb: kafen\$" -- --lexicon "$dir/ok.txt" "sec
 expect 0 "^PQP	3	hien hat gekaaft	si hate gekaaft\$" -- --lexicon "$dir/ok.txt" kafen
 expect 0 '^skipped$' -- --lexicon "$dir/ok.txt" ab
 expect 2 "^verbtable: $dir/none.txt: File not found\$" -- --lexicon "$dir/none.txt" kafen
+expect 2 "^verbtable: $dir/no\\\\nne.txt: File not found\$" -- --lexicon "$dir/no"$'\n'"ne.txt"
 # Hostile lexicon files are refused at once, with the reason.
 mkfifo "$dir/fifo"
 ln -s /dev/zero "$dir/zero"

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "check.h"
+#include "field_escape.h"
 #include "lexicon/verb_list.h"
 #include "lookup_blocks.h"
 #include "options.h"
@@ -49,7 +50,7 @@ int Run(const VerbtableOptions& options) {
   try {
     bytes = ReadLexiconFile(options.lexicon);
   } catch (const std::runtime_error& error) {
-    return Fail(options.lexicon + ": " + error.what());
+    return Fail(EscapedField(options.lexicon) + ": " + error.what());  // one line, whatever its name
   }
   errno = 0;  // from here on, an error number is that of a failed write
   if (options.check) return RunCheck(options.lexicon, bytes);
