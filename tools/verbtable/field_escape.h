@@ -3,9 +3,9 @@
 // text must not break either, nor send control codes to a terminal.
 
 #include <string>
-#include <string_view>
 
 // The text with a backslash doubled, TAB, CR and LF written \t, \r and \n, and every
 // other control character (U+0000..U+001F, U+007F, U+0080..U+009F) written \xNN per
 // byte, in upper-case hex. Every other byte, a stray one included, stays as it is.
-std::string EscapedField(std::string_view text);
+// Taken by value: a text with nothing to escape, the common case, is handed back as it is.
+std::string EscapedField(std::string text);
