@@ -22,7 +22,8 @@ QString ShownText(const std::string& text);
 // show, so that its length does not matter.
 bool FitsIn(const QFontMetricsF& metrics, const QString& text, int room);
 
-// The pixel size, from pixelSize down to two thirds of it, at which the text fits room.
+// The largest pixel size, from pixelSize down to two thirds of it, at which the text
+// fits room; two thirds when it fits at none.
 int FittedPixelSize(QFont font, int pixelSize, const QString& text, int room);
 
 // Sets the text (its ShownText) of an edit whose font has the layout height

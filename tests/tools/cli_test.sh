@@ -23,6 +23,8 @@ expect 2 '^usage: verbtable' -- --bogus
 expect 0 "^0	kafen	gekaaft	ech hu gekaaft	" -- --lexicon "$dir/ok.txt"
 expect 0 "1 entries, no problems found" -- --lexicon "$dir/ok.txt" --check
 expect 1 "^1: kind 'X'" -- --lexicon "$dir/bad.txt" --check
+printf 'kafen               \033-  H- T  kaufen              acheter\n' >"$dir/escape.txt"
+expect 1 "^1: kind '\\\\x1B' in column 21 is none of - P I\$" -- --lexicon "$dir/escape.txt" --check
 expect 0 "^title	Konjugatioun vum Verb: kafen\$" -- --lexicon "$dir/ok.txt" "sech kafen"
 expect 0 "^PQP	3	hien hat gekaaft	si hate gekaaft\$" -- --lexicon "$dir/ok.txt" kafen
 expect 0 '^skipped$' -- --lexicon "$dir/ok.txt" ab

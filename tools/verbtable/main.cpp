@@ -29,15 +29,16 @@ int Fail(const std::string& what) {
   return kFailure;
 }
 
-// Problems go out as they are found: a hostile file may have one in every column.
+// Problems go out as they are found: a hostile file may have one in every column. A
+// problem quotes the line's own text, escaped like every field.
 int RunCheck(const std::string& path, const std::string& bytes) {
   bool problems = false;
   const std::size_t entries = CheckLexicon(bytes, [&problems](const LexiconProblem& problem) {
     problems = true;
-    std::cout << problem.line << ": " << problem.text << '\n';
+    std::cout << problem.line << ": " << EscapedField(problem.text) << '\n';
   });
   if (problems) return 1;
-  std::cout << path << ": " << entries << " entries, no problems found\n";
+  std::cout << EscapedField(path) << ": " << entries << " entries, no problems found\n";
   return 0;
 }
 
