@@ -299,6 +299,12 @@ Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<S
 Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question) {
   Diagnosis diagnosis;
   if (IsRightAnswer(typed, expected)) return diagnosis;
+  // No real form comes near this length: a giant one, from a hostile lexicon or paste,
+  // is not taken apart, so that it costs no more than the comparison above.
+  if (expected.size() > kLongestDiagnosedText || typed.size() > kLongestDiagnosedText) {
+    diagnosis.Kinds = {MistakeKind::Other};
+    return diagnosis;
+  }
 
   const std::vector<std::string_view> typedWords = SplitAtBlanks(typed);
   std::vector<Spellings> typedSpellings;

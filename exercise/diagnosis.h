@@ -4,6 +4,7 @@
 // built as well: the other auxiliary, another person, the other case of the reflexive
 // pronoun, the n-rule the other way, the participle with or without -en.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Diagnosis {
            TypedParticiple == other.TypedParticiple;
   }
 };
+
+// Forms and answers longer than this, in bytes, are only "other".
+inline constexpr std::size_t kLongestDiagnosedText = 1000;
 
 // Nothing for an answer IsRightAnswer() accepts, at least one kind for any other. The
 // question gives the entry, tense, person and -en setting the expected form was built

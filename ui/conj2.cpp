@@ -5,12 +5,16 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "lookup/memo_lines.h"
 #include "lookup/verb_lookup.h"
+#include "ui/fit_text.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 TfConj* fConj = nullptr;
 
@@ -65,10 +69,31 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int left, int top) {
   return grid;
 }
 
-void Fill(QTableWidget* grid, const FormGrid& forms) {
+// The largest font size, down to two thirds of the layout's, at which each form fits
+// its cell: a long form, such as those of an unlisted pronominal verb with a prefix,
+// is shown whole in a smaller font, as the quiz window's fields do.
+int FittingFontSize(const QTableWidget* grid, const FormGrid& forms) {
+  // A cell loses its grid line and the delegate's margin on each side.
+  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+  const int layoutSize = Scaled(kGridFontHeight);
+  int size = layoutSize;
   for (int number = 1; number <= 2; ++number)
-    for (int person = 1; person <= 3; ++person)
-      grid->item(person - 1, number - 1)->setText(QString::fromStdString(forms.Cell(number, person)));
+    for (int person = 1; person <= 3; ++person) {
+      const int room = grid->columnWidth(number - 1) - 1 - 2 * margin;
+      size = std::min(size, FittedPixelSize(grid->font(), layoutSize, ShownText(forms.Cell(number, person)), room));
+    }
+  return size;
+}
+
+void Fill(QTableWidget* grid, const FormGrid& forms, int fontSize) {
+  QFont font = grid->font();
+  font.setPixelSize(fontSize);
+  for (int number = 1; number <= 2; ++number)
+    for (int person = 1; person <= 3; ++person) {
+      QTableWidgetItem* cell = grid->item(person - 1, number - 1);
+      cell->setFont(font);
+      cell->setText(ShownText(forms.Cell(number, person)));
+    }
 }
 
 }  // namespace
@@ -82,6 +107,7 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(Scaled(678), Scaled(616));
   move(Scaled(558), Scaled(170));
+  KeepOnScreenWhenShown(this);
   // The window's own font, which the button takes: its caption fits its 94 pixels.
   SetScaledFont(this, 13);
 
@@ -115,15 +141,14 @@ void TfConj::ShowLookup(const VerbLookup& lookup) {
   stTitle->setText(QString::fromStdString(lookup.Heading));
   for (const std::string& line : MemoLines(lookup.Notes)) edVerbDetails->appendPlainText(QString::fromStdString(line));
   edVerbDetails->moveCursor(QTextCursor::Start);  // without scroll bars the first note must show
-  Fill(sgConjPC, lookup.Perfekt);
-  Fill(sgConjPQP, lookup.Plusquamperfekt);
+  // One size for both grids, so that the forms line up as in the layout.
+  const int fontSize =
+      std::min(FittingFontSize(sgConjPC, lookup.Perfekt), FittingFontSize(sgConjPQP, lookup.Plusquamperfekt));
+  Fill(sgConjPC, lookup.Perfekt, fontSize);
+  Fill(sgConjPQP, lookup.Plusquamperfekt, fontSize);
 }
 
-void TfConj::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
+void TfConj::ShowInFront() { ShowRestoredInFront(this); }
 
 // Not the main window: closing only hides it, with its place and contents.
 void TfConj::btCloseClick() { close(); }

@@ -20,7 +20,7 @@ class TfConj : public QWidget {
   void ClearNotes();
   // Heading, notes and all twelve data cells of a lookup that runs.
   void ShowLookup(const VerbLookup& lookup);
-  // Shown modelessly; a visible window comes to the front.
+  // Shown modelessly; a visible window comes to the front, a minimised one back too.
   void ShowInFront();
 
  private slots:

@@ -3,13 +3,32 @@
 // (DejaVu Sans, Noto Sans). A text wider than its control is shown a little smaller
 // instead of being cut off: the learner must read the whole question.
 
+#include <QFont>
 #include <QString>
+#include <string>
 
+class QFontMetricsF;
 class QLineEdit;
 class QPushButton;
 
-// Sets the text of an edit whose font has the layout height pixelHeight at 120 ppi.
-void SetFittedText(QLineEdit* edit, const QString& text, int pixelHeight);
+// No field shows more of a text than this many characters, far more than any field's
+// width can show, so that a giant text costs what its beginning costs.
+inline constexpr long long kShownCharacters = 1000;
+
+// The first kShownCharacters characters of a UTF-8 text; only they are converted.
+QString ShownText(const std::string& text);
+
+// Whether the text is no wider than room pixels. Measures no more of it than room can
+// show, so that its length does not matter.
+bool FitsIn(const QFontMetricsF& metrics, const QString& text, int room);
+
+// The largest pixel size, from pixelSize down to two thirds of it, at which the text
+// fits room; two thirds when it fits at none.
+int FittedPixelSize(QFont font, int pixelSize, const QString& text, int room);
+
+// Sets the text (its ShownText) of an edit whose font has the layout height
+// pixelHeight at 120 ppi.
+void SetFittedText(QLineEdit* edit, const std::string& text, int pixelHeight);
 
 // Sets the caption of a button in the default font, smaller where it does not fit.
 void SetFittedCaption(QPushButton* button, const QString& caption);

@@ -7,6 +7,7 @@
 #include "ui/fit_text.h"
 #include "ui/help_text.h"
 #include "ui/screen_scale.h"
+#include "ui/window_placement.h"
 
 TfHelp* fHelp = nullptr;
 
@@ -35,6 +36,7 @@ TfHelp::TfHelp()
   // Closing the quiz window alone ends the program.
   setAttribute(Qt::WA_QuitOnClose, false);
   move(Scaled(202), Scaled(145));
+  KeepOnScreenWhenShown(this);
   setFixedSize(Scaled(948), Scaled(545));
 
   Memo1->setObjectName("Memo1");

@@ -9,6 +9,7 @@
 #include "engine/word_tables.h"
 #include "exercise/exercise_record.h"
 #include "exercise/mistake_labels.h"
+#include "ui/fit_text.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
 
@@ -45,7 +46,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name, int rows, const QStri
   return table;
 }
 
-QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(QString::fromStdString(text)); }
+QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(ShownText(text)); }
 
 }  // namespace
 

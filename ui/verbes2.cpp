@@ -22,14 +22,13 @@
 #include "ui/screen_scale.h"
 #include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 TfVerbes* fVerbes = nullptr;
 
 namespace {
 
-void ShowText(QLineEdit* edit, const std::string& text) {
-  SetFittedText(edit, QString::fromStdString(text), kFontHeight);
-}
+void ShowText(QLineEdit* edit, const std::string& text) { SetFittedText(edit, text, kFontHeight); }
 
 const QColor& ColourOf(MarkColour colour) {
   switch (colour) {
@@ -54,6 +53,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs),
   BuildMenu();
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
+  KeepOnScreenWhenShown(this);
   ConnectHandlers();
 }
 
@@ -202,15 +202,11 @@ void TfVerbes::mSettingsQuestionsClick() {
 
 void TfVerbes::mSettingsInfHideClick() { edVerb->clear(); }
 
+// A minimised help window counts as hidden: the command brings it back.
 void TfVerbes::mHelpHelpClick() {
   NeedWindows();
-  if (help_->isVisible()) {
-    help_->hide();
-  } else {
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-  }
+  if (help_->isVisible() && !help_->isMinimized()) help_->hide();
+  else ShowRestoredInFront(help_);
 }
 
 void TfVerbes::mHelpAboutClick() {

@@ -37,10 +37,10 @@ const std::map<std::string, TVerb0>& Lexicon() {
 }
 
 // The question as the exercise asks it, with its expected form built.
-Question Asked(const std::string& verb, const std::string& tense, const std::string& number, int person,
+Question Asked(const TVerb0& verb, const std::string& tense, const std::string& number, int person,
                const std::string& gender, bool noEn) {
   Question q;
-  q.Verb = Lexicon().at(verb);
+  q.Verb = verb;
   q.Tense = tense;
   q.Number = number;
   q.Person = person;
@@ -49,6 +49,11 @@ Question Asked(const std::string& verb, const std::string& tense, const std::str
   every.AskParticiple = true;
   every.NoEnEndings = noEn;
   return *AskAgain(q, every);
+}
+
+Question Asked(const std::string& verb, const std::string& tense, const std::string& number, int person,
+               const std::string& gender, bool noEn) {
+  return Asked(Lexicon().at(verb), tense, number, person, gender, noEn);
 }
 
 struct Case {
@@ -231,6 +236,13 @@ TEST(DiagnoseAnswer, LongAndMalformedInput) {
   EXPECT_EQ(DiagnoseAnswer(q.ExpectedAnswer, words, q), many);
   const std::string oneWord(200000, '\xC3');
   EXPECT_EQ(JoinedLabels(DiagnoseAnswer(q.ExpectedAnswer, oneWord, q)), "anere Feeler");
+
+  // A giant stored participle is not taken apart; the answer is still wrong.
+  const Question giant =
+      Asked(ParseVerbLine(FixtureLine("fueren", "--  S- I", "fahren", "conduire", std::string(2000, 'x'))), "Partizip",
+            "", 0, "", false);
+  EXPECT_EQ(JoinedLabels(DiagnoseAnswer(giant.ExpectedAnswer, "gefuer", giant)), "anere Feeler");
+  EXPECT_TRUE(DiagnoseAnswer(giant.ExpectedAnswer, giant.ExpectedAnswer, giant).Kinds.empty());
 }
 
 }  // namespace

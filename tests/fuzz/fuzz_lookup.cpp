@@ -2,6 +2,7 @@
 // end and fills what the window shows consistently.
 #include <cstdlib>
 
+#include "engine/conjugate.h"
 #include "fuzz_input.h"
 #include "lexicon/verb_list.h"
 #include "lookup/memo_lines.h"
@@ -35,5 +36,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       }
   const bool impersonal = result.WorkingEntry.Kind == "I" || result.WorkingEntry.Kind == "i";
   if (dashes != (impersonal ? 10 : 0) || (impersonal && !listed)) std::abort();
+
+  // A listed verb's cells are the conjugator's forms of its entry, the third person
+  // singular of an impersonal one in the neuter.
+  if (!listed) return 0;
+  const char* const numbers[] = {"singulier", "pluriel"};
+  for (const auto& [tense, grid] :
+       {std::pair{"Perfekt", &result.Perfekt}, std::pair{"Plusquamperfekt", &result.Plusquamperfekt}})
+    for (int number = 1; number <= 2; ++number)
+      for (int person = 1; person <= 3; ++person) {
+        const bool filled = !impersonal || (number == 1 && person == 3);
+        const std::string form =
+            filled ? Conjugate(result.WorkingEntry, tense, numbers[number - 1], person, impersonal ? "n" : "m", noEn)
+                   : "------";
+        if (grid->Cell(number, person) != form) std::abort();
+      }
   return 0;
 }

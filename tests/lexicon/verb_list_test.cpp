@@ -1,13 +1,22 @@
 #include "lexicon/verb_list.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/support/fixture_line.h"
+#include "tests/support/peak_memory.h"
 
 namespace fs = std::filesystem;
 
@@ -15,6 +24,16 @@ namespace {
 
 const std::string kafen = FixtureLine("kafen", "    H  T", "kaufen", "acheter");
 const std::string unstraichen = FixtureLine("un-sträichen", "    HS M", "anstreichen", "peindre", "gestrach");
+
+std::vector<std::string> Lines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  LexiconLine line;
+  for (LexiconLines reader(bytes); reader.Next(line);) {
+    EXPECT_EQ(line.number, lines.size() + 1);
+    lines.emplace_back(line.text);
+  }
+  return lines;
+}
 
 class LexiconFile : public ::testing::Test {
  protected:
@@ -72,8 +91,8 @@ TEST_F(LexiconFile, AcceptsEveryLineEnd) {
     EXPECT_EQ(verbs[1].Participle, "gestrach");  // no terminator on the last line
   }
   // A lone CR followed by a LF-ended line is two line ends, not one CR LF.
-  EXPECT_EQ(SplitLexiconLines("a\r\rb\n\nc").size(), 5u);
-  EXPECT_EQ(SplitLexiconLines("a\r\n").size(), 1u);
+  EXPECT_EQ(Lines("a\r\rb\n\nc"), (std::vector<std::string>{"a", "", "b", "", "c"}));
+  EXPECT_EQ(Lines("a\r\n"), std::vector<std::string>{"a"});
 }
 
 TEST_F(LexiconFile, EmptyAndMissingFiles) {
@@ -82,6 +101,66 @@ TEST_F(LexiconFile, EmptyAndMissingFiles) {
   EXPECT_EQ(ErrorOf((dir_ / "nothing.txt").string()), "File not found");
   fs::create_directory(dir_ / "folder");
   EXPECT_EQ(ErrorOf((dir_ / "folder").string()), "Is a directory");
+}
+
+// Each is refused at once: nothing blocks, nothing is read without end.
+TEST_F(LexiconFile, OnlyARegularFileUpToTheLimitIsRead) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const fs::path&)> make;  // makes the file, returns its path
+    std::string error;
+  };
+  const Case cases[] = {
+      {"FIFO",
+       [](const fs::path& dir) {
+         EXPECT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+         return (dir / "fifo").string();
+       },
+       "Not a regular file"},
+      {"endless device",
+       [](const fs::path& dir) {
+         fs::create_symlink("/dev/zero", dir / "zero");
+         return (dir / "zero").string();
+       },
+       "Not a regular file"},
+      {"socket",
+       [](const fs::path& dir) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         const std::string path = (dir / "socket").string();
+         std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+         EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+         return path;
+       },
+       "No such device or address"},
+      {"one byte above the limit",
+       [](const fs::path& dir) {
+         std::ofstream(dir / "huge.txt").close();
+         fs::resize_file(dir / "huge.txt", kLexiconByteLimit + 1);  // sparse: costs no disk
+         return (dir / "huge.txt").string();
+       },
+       "File too large: a lexicon holds at most 16 MiB"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.make(dir_)), c.error) << c.what;
+
+  fs::resize_file(Write(kafen + "\n"), kLexiconByteLimit);
+  EXPECT_EQ(LoadVerbList((dir_ / "verbes.txt").string()).size(), 2u);  // the NULs are one more line
+}
+
+// Peak memory follows what is kept, not the number of lines: here nothing is kept.
+TEST_F(LexiconFile, EmptyLinesCostNothingOnceRead) {
+  for (const std::string end : {"\n", "\r", "\r\n"}) {
+    std::string bytes;
+    for (std::size_t n = 0; n + end.size() <= kLexiconByteLimit - 4096; n += end.size()) bytes += end;
+    const std::string path = Write(bytes);
+    const auto size = static_cast<long long>(bytes.size());
+    bytes = std::string();
+    const std::optional<long long> growth = PeakGrowthOf([&] { EXPECT_TRUE(LoadVerbList(path).empty()); });
+    if (!growth) GTEST_SKIP() << "no peak memory figures on this system";
+    EXPECT_LT(*growth, 2 * size) << "line end of " << end.size() << " bytes: " << *growth << " bytes at the peak";
+  }
 }
 
 TEST_F(LexiconFile, UnreadableFileGivesTheSystemText) {

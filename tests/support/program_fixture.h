@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "ui/application_identity.h"
 #include "ui/conj2.h"
 #include "ui/help.h"
+#include "ui/mistakes.h"
 #include "ui/verbes2.h"
 
 struct NoLexiconFile {};
@@ -40,6 +42,12 @@ class ProgramFixture {
 
   explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(StartedUntil::EveryWindowExists); }
 
+  // Starts after prepare has made what it likes of verbes.txt in the given folder.
+  explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare) : previous_(QDir::currentPath()) {
+    prepare(folder_.path());
+    Start(StartedUntil::EveryWindowExists);
+  }
+
   ~ProgramFixture() {
     windows_.reset();
     QDir::setCurrent(previous_);
@@ -58,7 +66,7 @@ class ProgramFixture {
     fVerbes->activateWindow();
     if (!QTest::qWaitForWindowActive(fVerbes)) qFatal("the quiz window was not shown");
     // The other windows follow the quiz window's first frame.
-    if (!QTest::qWaitFor([] { return fConj && fHelp; })) qFatal("the hidden windows were not created");
+    if (!QTest::qWaitFor([] { return fConj && fHelp && fMistakes; })) qFatal("the hidden windows were not created");
   }
 
   QTemporaryDir folder_;

@@ -1,10 +1,24 @@
 #include "tools/verbtable/check.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "tests/support/fixture_line.h"
+#include "tests/support/peak_memory.h"
 
 namespace {
+
+// The problems as the lint hands them over, kept for the test.
+struct LexiconCheck {
+  std::size_t entries = 0;
+  std::vector<LexiconProblem> problems;
+};
+
+LexiconCheck Check(std::string_view bytes) {
+  LexiconCheck check;
+  check.entries = CheckLexicon(bytes, [&check](const LexiconProblem& problem) { check.problems.push_back(problem); });
+  return check;
+}
 
 // A clean entry, then one line per fault; each must be reported on its own line.
 const std::string kClean = "halen               --  H- N  halten              tenir";
@@ -17,8 +31,8 @@ struct Case {
 
 TEST(CheckLexicon, CleanFileHasNoProblems) {
   const LexiconCheck check =
-      CheckLexicon("# comment\n\n" + kClean +
-                   "\nun-sträichen        --  HS M  anstreichen         peindre                  gestrach\n");
+      Check("# comment\n\n" + kClean +
+            "\nun-sträichen        --  HS M  anstreichen         peindre                  gestrach\n");
   EXPECT_EQ(check.entries, 2u);
   EXPECT_TRUE(check.problems.empty());
 }
@@ -56,7 +70,7 @@ TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
        "pronominal verb with reflexive case '-'"},
   };
   for (const Case& c : cases) {
-    const LexiconCheck check = CheckLexicon("#\n" + kClean + "\r\n" + c.line + "\n");
+    const LexiconCheck check = Check("#\n" + kClean + "\r\n" + c.line + "\n");
     ASSERT_EQ(check.problems.size(), 1u) << c.what << ": " << (check.problems.empty() ? "" : check.problems[0].text);
     EXPECT_EQ(check.problems[0].line, 3u) << c.what;
     EXPECT_EQ(check.problems[0].text, c.problem) << c.what;
@@ -64,19 +78,19 @@ TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
 }
 
 TEST(CheckLexicon, ShortLineMissesItsCodes) {
-  const LexiconCheck check = CheckLexicon("kafen\n");
+  const LexiconCheck check = Check("kafen\n");
   ASSERT_GE(check.problems.size(), 5u);
   EXPECT_EQ(check.problems[0].text, "kind missing: the line ends before column 21");
   EXPECT_EQ(check.problems[4].text, "participle type missing: the line ends before column 28");
 }
 
 TEST(CheckLexicon, DuplicatesAndByteOrderMark) {
-  const LexiconCheck duplicate = CheckLexicon(kClean + "\n#\n" + kClean + "\n");
+  const LexiconCheck duplicate = Check(kClean + "\n#\n" + kClean + "\n");
   ASSERT_EQ(duplicate.problems.size(), 1u);
   EXPECT_EQ(duplicate.problems[0].line, 3u);
   EXPECT_EQ(duplicate.problems[0].text, "duplicate infinitive 'halen', first on line 1");
 
-  const LexiconCheck bom = CheckLexicon("\xEF\xBB\xBF# header\n" + kClean);
+  const LexiconCheck bom = Check("\xEF\xBB\xBF# header\n" + kClean);
   ASSERT_FALSE(bom.problems.empty());
   EXPECT_EQ(bom.problems[0].line, 1u);
   EXPECT_EQ(bom.problems[0].text, "byte-order mark at the start of the file");
@@ -85,8 +99,8 @@ TEST(CheckLexicon, DuplicatesAndByteOrderMark) {
 TEST(CheckLexicon, LaterEntryFoundByTheSameTypedText) {
   const std::string unStraichen = "un-sträichen        --  HS M  anstreichen         peindre                  gestrach";
   const LexiconCheck check =
-      CheckLexicon(unStraichen + "\n" + kClean + "\n" + "usträichen          --  H- T  streichen           peindre\n" +
-                   "ha-len              --  HI N  halten              tenir\n" + unStraichen + "\n");
+      Check(unStraichen + "\n" + kClean + "\n" + "usträichen          --  H- T  streichen           peindre\n" +
+            "ha-len              --  HI N  halten              tenir\n" + unStraichen + "\n");
   const std::vector<std::pair<std::size_t, std::string>> expected = {
       {3, "typing 'usträichen' finds this entry, not 'un-sträichen' from line 1"},
       {4, "typing 'halen' finds this entry, not 'halen' from line 2"},
@@ -97,6 +111,25 @@ TEST(CheckLexicon, LaterEntryFoundByTheSameTypedText) {
   std::vector<std::pair<std::size_t, std::string>> found;
   for (const LexiconProblem& problem : check.problems) found.emplace_back(problem.line, problem.text);
   EXPECT_EQ(found, expected);
+}
+
+// The lint keeps neither the lines nor the problems: a hostile file may have a problem
+// in every column.
+TEST(CheckLexicon, MemoryFollowsTheEntriesNotTheLinesOrProblems) {
+  const std::size_t size = std::size_t{8} << 20;
+  const std::string inputs[] = {std::string(size, '\n'), std::string(size, '\xFF')};
+  for (const std::string& bytes : inputs) {
+    std::size_t problems = 0;
+    std::size_t entries = 0;
+    const std::optional<long long> growth =
+        PeakGrowthOf([&] { entries = CheckLexicon(bytes, [&](const LexiconProblem&) { ++problems; }); });
+    if (!growth) GTEST_SKIP() << "no peak memory figures on this system";
+    const bool empty = bytes[0] == '\n';
+    EXPECT_EQ(entries, empty ? 0u : 1u);
+    if (empty) EXPECT_EQ(problems, 0u);
+    else EXPECT_GT(problems, size);  // an invalid byte in every column, and more
+    EXPECT_LT(*growth, static_cast<long long>(size)) << *growth << " bytes at the peak";
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Exit codes and messages of the verbtable command line.
+#   cli_test.sh VERBTABLE [SANITIZED]   (SANITIZED 1: no memory limit, which ASan cannot take)
 set -u
 tool=$1
+sanitized=${2:-0}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail=0
@@ -21,10 +23,52 @@ expect 2 '^usage: verbtable' -- --bogus
 expect 0 "^0	kafen	gekaaft	ech hu gekaaft	" -- --lexicon "$dir/ok.txt"
 expect 0 "1 entries, no problems found" -- --lexicon "$dir/ok.txt" --check
 expect 1 "^1: kind 'X'" -- --lexicon "$dir/bad.txt" --check
+printf 'kafen               \033-  H- T  kaufen              acheter\n' >"$dir/escape.txt"
+expect 1 "^1: kind '\\\\x1B' in column 21 is none of - P I\$" -- --lexicon "$dir/escape.txt" --check
 expect 0 "^title	Konjugatioun vum Verb: kafen\$" -- --lexicon "$dir/ok.txt" "sech kafen"
 expect 0 "^PQP	3	hien hat gekaaft	si hate gekaaft\$" -- --lexicon "$dir/ok.txt" kafen
 expect 0 '^skipped$' -- --lexicon "$dir/ok.txt" ab
 expect 2 "^verbtable: $dir/none.txt: File not found\$" -- --lexicon "$dir/none.txt" kafen
+expect 2 "^verbtable: $dir/no\\\\nne.txt: File not found\$" -- --lexicon "$dir/no"$'\n'"ne.txt"
+# Hostile lexicon files are refused at once, with the reason.
+mkfifo "$dir/fifo"
+ln -s /dev/zero "$dir/zero"
+head -c 50000000 /dev/zero | tr '\0' '\n' >"$dir/empty-lines.txt"
+expect 2 "^verbtable: $dir/fifo: Not a regular file\$" -- --lexicon "$dir/fifo"
+expect 2 "^verbtable: $dir/zero: Not a regular file\$" -- --lexicon "$dir/zero" --check
+expect 2 "^verbtable: $dir/empty-lines.txt: File too large: a lexicon holds at most 16 MiB\$" -- \
+  --lexicon "$dir/empty-lines.txt"
+
+# A failed write is no success: a full device, a closed stdout.
+for args in "--lexicon $dir/ok.txt" "--lexicon $dir/ok.txt kafen" "--lexicon $dir/ok.txt --check" "--help"; do
+  # shellcheck disable=SC2086
+  out=$("$tool" $args 2>&1 >/dev/full); status=$?
+  [ "$status" = 2 ] && grep -q '^verbtable: cannot write the output: No space left on device$' <<<"$out" ||
+    { echo "FAIL: verbtable $args >/dev/full -> $status: $out"; fail=1; }
+  # shellcheck disable=SC2086
+  out=$("$tool" $args 2>&1 >&-); status=$?
+  [ "$status" = 2 ] && grep -q '^verbtable: standard output: Bad file descriptor$' <<<"$out" ||
+    { echo "FAIL: verbtable $args >&- -> $status: $out"; fail=1; }
+done
+
+# Memory that runs out while the entries are read or linted ends in a message, not an abort.
+if [ "$sanitized" != 1 ]; then
+  seq 1000000 2900000 >"$dir/many.txt"  # 15 MB of short entries, each its own infinitive
+  for mode in "" --check; do
+    # shellcheck disable=SC2086
+    out=$(ulimit -v 300000; "$tool" --lexicon "$dir/many.txt" $mode 2>&1 >/dev/null); status=$?
+    [ "$status" = 2 ] && [ "$out" = "verbtable: out of memory" ] ||
+      { echo "FAIL: verbtable $mode in 300 MB -> $status: $out"; fail=1; }
+  done
+fi
+
+# Neither a typed text nor the lexicon can forge a row: one entry, one line.
+printf 'ka\tfen               --  H- T  kaufen              acheter\n' >"$dir/tab.txt"
+[ "$("$tool" --lexicon "$dir/tab.txt" | awk -F'\t' '{ print NR, NF, $2 }')" = '1 19 ka\tfen' ] ||
+  { echo "FAIL: a tab in the lexicon"; fail=1; }
+rows=$("$tool" --lexicon "$dir/ok.txt" $'abcd\nPC\t1\tfake' | grep -c '^PC	')
+[ "$rows" = 3 ] || { echo "FAIL: a typed row: $rows PC rows"; fail=1; }
+
 [ "$("$tool" --lexicon "$dir/ok.txt" ass ab | od -c | head -1)" = "$(printf 'skipped\n\nskipped\n\n' | od -c | head -1)" ] ||
   { echo "FAIL: one block per VERB"; fail=1; }
 (cd "$dir" && cp ok.txt verbes.txt && "$tool" | grep -q '^0	kafen	') || { echo "FAIL: default lexicon"; fail=1; }

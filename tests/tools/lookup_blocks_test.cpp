@@ -1,5 +1,6 @@
 #include "tools/verbtable/lookup_blocks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -45,7 +46,7 @@ TEST(LookupBlocks, OneNoteLinePerMemoLine) {
   // Three notes, the first two ended by CR; a typed LF breaks the first note once more.
   const std::string out = Blocks({"sech bau\nen"});
   EXPECT_EQ(out.substr(0, out.find("PC\t")),
-            "title\tKonjugatioun vum Verb: sech bau\nen\n"
+            "title\tKonjugatioun vum Verb: sech bau\\nen\n"
             "note\t\"Bau\n"
             "note\ten\" ass e Verb, dat de \"Quirbel2\" Programm net kennt! Déi affichéiert Konjugatioun ass "
             "ouni Garantie a kann een oder méi Fehler opweisen!\n"
@@ -54,6 +55,28 @@ TEST(LookupBlocks, OneNoteLinePerMemoLine) {
             "Orthographiesregele, konjugéiert: Partizip = ge- + Radical + -t.\n"
             "note\tKeng Garantie datt dëst Verb eng Pronominalform huet; och net auszeschléissen datt et mam "
             "Dativ konjugéiert misst ginn!\n");
+}
+
+// A typed text cannot add a line that looks like a row, nor a field to one.
+TEST(LookupBlocks, TypedControlCharactersAreEscaped) {
+  const std::string out = Blocks({"abcd\nPC\t1\tfake", "sech \x1B[2Jkafen\r"});
+  std::size_t rows = 0;
+  std::size_t start = 0;
+  for (std::size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1) {
+    const std::string line = out.substr(start, end - start);
+    const std::string tag = line.substr(0, line.find('\t'));
+    EXPECT_TRUE(tag == "title" || tag == "note" || tag == "PC" || tag == "PQP" || tag.empty()) << line;
+    if (tag == "PC" || tag == "PQP") {
+      ++rows;
+      EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    }
+    EXPECT_EQ(line.find_first_of("\r\x1B"), std::string::npos) << line;
+  }
+  EXPECT_EQ(start, out.size());
+  EXPECT_EQ(rows, 12u);
+  EXPECT_NE(out.find("title\tKonjugatioun vum Verb: abcd\\nPC\\t1\\tfake\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("title\tKonjugatioun vum Verb: sech \\x1B[2Jkafen\\r\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("note\tPC\\t1\\tfake\" ass e Verb"), std::string::npos) << out;  // the memo's second line
 }
 
 TEST(LookupBlocks, NoEnReachesTheForms) {

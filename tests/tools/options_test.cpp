@@ -31,6 +31,12 @@ TEST(VerbtableOptions, OptionsThenVerbs) {
 TEST(VerbtableOptions, BadCommandLines) {
   const Args bad[] = {{"--frobnicate"}, {"-x", "kafen"}, {"--lexicon"}, {"--lexicon="}, {"--check", "kafen"}};
   for (const Args& args : bad) EXPECT_THROW(ParseVerbtableOptions(args), std::invalid_argument) << args[0];
+  try {
+    ParseVerbtableOptions({"--x\nverbtable: fine"});
+    ADD_FAILURE() << "no error";
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "unknown option --x\\nverbtable: fine");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "lexicon/verb_list.h"
+#include "tests/support/fixture_line.h"
 
 namespace {
 
@@ -41,6 +42,20 @@ TEST(ConjugationTable, NineteenFieldsPerEntryInFileOrder) {
   EXPECT_EQ(reenen[5], "ët huet gereent");
   EXPECT_EQ(reenen[6], "ët huet gereent");
   EXPECT_EQ(reenen[18], "si hate gereent");
+}
+
+// A control character in the lexicon shifts no column and starts no line.
+TEST(ConjugationTable, ControlCharactersInTheLexiconAreEscaped) {
+  std::ostringstream out;
+  const std::string lexicon = FixtureLine("ka\tfen", "--  H- I", "kaufen", "acheter", "ge\x1B[1mkaaft\\");
+  WriteConjugationTable(ParseVerbList(lexicon), false, out);
+  const std::vector<std::string> lines = Split(out.str(), '\n');
+  ASSERT_EQ(lines.size(), 2u);  // one line, ended by LF
+  const std::vector<std::string> fields = Split(lines[0], '\t');
+  ASSERT_EQ(fields.size(), 19u);
+  EXPECT_EQ(fields[1], "ka\\tfen");
+  EXPECT_EQ(fields[2], "ge\\x1B[1mkaaft\\\\");
+  EXPECT_EQ(fields[3], "ech hu ge\\x1B[1mkaaft\\\\");
 }
 
 TEST(ConjugationTable, NoEnDropsTheEnding) {

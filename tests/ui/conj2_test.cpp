@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QStyle>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -174,6 +176,37 @@ class ConjWindowTest : public QObject {
         QCOMPARE(Cell(pc, number, person), filled ? u"ët huet gereent"_s : u"------"_s);
         QCOMPARE(Cell(pqp, number, person), filled ? u"ët hat gereent"_s : u"------"_s);
       }
+  }
+
+  // Each form whole, none cut short with "...": a long one in a smaller font.
+  void LongFormsAreShownWhole() {
+    TfConj window;
+    window.ShowInFront();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList cut;
+    const auto fonts = [&](const char* verb) {
+      window.ShowLookup(LookUpVerb(verb, Lexicon(), false));
+      QSet<int> sizes;
+      for (const char* name : {"sgConjPC", "sgConjPQP"}) {
+        auto* grid = Control<QTableWidget>(window, name);
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int number = 1; number <= 2; ++number)
+          for (int person = 1; person <= 3; ++person) {
+            const QTableWidgetItem* item = grid->item(person - 1, number - 1);
+            const int room = grid->visualItemRect(item).width() - 2 * margin;
+            const QFont font = item->data(Qt::FontRole).isValid() ? item->font() : grid->font();
+            if (QFontMetrics(font).horizontalAdvance(item->text()) > room) cut << item->text();
+            sizes.insert(font.pixelSize());
+          }
+      }
+      return sizes;
+    };
+    const QSet<int> longForms = fonts("sech zeréckerënneren");
+    QCOMPARE(Cell(Control<QTableWidget>(window, "sgConjPC"), 1, 3), u"hien huet sech zeréckgeerënnert"_s);
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(longForms.size(), 1);  // one size for both grids: the forms line up
+    QVERIFY(*longForms.begin() < Scaled(17));
+    QCOMPARE(fonts("kafen"), QSet<int>{Scaled(17)});  // short forms keep the layout's font
   }
 
   void TheFirstNoteShowsWhenTheNotesRunLonger() {

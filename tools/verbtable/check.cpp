@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "lexicon/lexicon_columns.h"
 #include "lexicon/verb_list.h"
@@ -9,6 +10,9 @@
 #include "text/utf8.h"
 
 namespace {
+
+// Takes one problem of the line being checked.
+using LineReport = std::function<void(std::string)>;
 
 // "TtN" as "T t N".
 std::string Spaced(std::string_view codes) {
@@ -18,7 +22,7 @@ std::string Spaced(std::string_view codes) {
 }
 
 // Problems that concern single characters: encoding, tabs, decomposed letters.
-void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
+void CheckCharacters(std::string_view line, const LineReport& out) {
   long long column = 1;
   for (std::size_t i = 0; i < line.size(); ++column) {
     const std::size_t size = utf8::CharSize(line, i);
@@ -30,47 +34,46 @@ void CheckCharacters(std::string_view line, std::vector<std::string>& out) {
                           : combining             ? "combining accent"
                                                   : nullptr;
     if (problem)
-      out.push_back(std::string(problem) + " in column " + std::to_string(column) +
-                    (combining ? ": write the letter precomposed (NFC)" : ""));
+      out(std::string(problem) + " in column " + std::to_string(column) +
+          (combining ? ": write the letter precomposed (NFC)" : ""));
     i += size;
   }
 }
 
-void CheckFields(std::string_view line, const TVerb0& verb, std::vector<std::string>& out) {
+void CheckFields(std::string_view line, const TVerb0& verb, const LineReport& out) {
+  const LineColumns columns(line);
   for (const CodeColumn& code : kCodeColumns) {
-    const std::string found = utf8::CharAt(line, code.column);
+    const std::string found(columns.Character(code.column));
     const std::string_view documented = code.documented;
     if (found.empty())
-      out.push_back(std::string(code.name) + " missing: the line ends before column " + std::to_string(code.column));
+      out(std::string(code.name) + " missing: the line ends before column " + std::to_string(code.column));
     else if (found.size() != 1 || documented.find(found[0]) == std::string_view::npos)
-      out.push_back(std::string(code.name) + " '" + found + "' in column " + std::to_string(code.column) +
-                    " is none of " + Spaced(documented));
+      out(std::string(code.name) + " '" + found + "' in column " + std::to_string(code.column) + " is none of " +
+          Spaced(documented));
   }
   for (long long column : kUnreadColumns) {
-    const std::string found = utf8::CharAt(line, column);
-    if (!found.empty() && found != " ")
-      out.push_back("column " + std::to_string(column) + " is not read and should be blank");
+    const std::string_view found = columns.Character(column);
+    if (!found.empty() && found != " ") out("column " + std::to_string(column) + " is not read and should be blank");
   }
 
   const bool hyphen = verb.Infinitive.find('-') != std::string::npos;
   const bool prefixed = IsCode(verb.PrefixType, 'S') || IsCode(verb.PrefixType, 'I');
-  if (prefixed && !hyphen) out.push_back("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
-  if (!prefixed && hyphen) out.push_back("hyphen in the infinitive but no prefix type S or I");
+  if (prefixed && !hyphen) out("prefix type " + verb.PrefixType + " but the infinitive has no hyphen");
+  if (!prefixed && hyphen) out("hyphen in the infinitive but no prefix type S or I");
 
   const bool stored = StoresParticiple(verb.ParticipleType);
   if (stored && verb.Participle.empty())
-    out.push_back("participle type " + verb.ParticipleType + " needs a participle from column 76");
-  if (!stored && !TrimTrailingBlanks(utf8::CopyFrom(line, kParticipleColumn)).empty())
-    out.push_back("text from column 76 is not read for participle type '" + verb.ParticipleType + "'");
+    out("participle type " + verb.ParticipleType + " needs a participle from column 76");
+  if (!stored && columns.From(kParticipleColumn).find_first_not_of(' ') != std::string_view::npos)
+    out("text from column 76 is not read for participle type '" + verb.ParticipleType + "'");
 
-  if (IsCode(verb.Kind, 'P') && IsCode(verb.ReflexiveCase, '-'))
-    out.push_back("pronominal verb with reflexive case '-'");
+  if (IsCode(verb.Kind, 'P') && IsCode(verb.ReflexiveCase, '-')) out("pronominal verb with reflexive case '-'");
 
   const std::pair<const char*, const std::string*> texts[] = {
       {"infinitive", &verb.Infinitive}, {"German gloss", &verb.German}, {"French gloss", &verb.French}};
   for (const auto& [name, text] : texts) {
-    if (text->empty()) out.push_back(std::string("empty ") + name);
-    else if ((*text)[0] == ' ') out.push_back(std::string(name) + " begins with a blank");
+    if (text->empty()) out(std::string("empty ") + name);
+    else if ((*text)[0] == ' ') out(std::string(name) + " begins with a blank");
   }
 }
 
@@ -83,7 +86,7 @@ struct EarlierEntry {
 // written form also finds an earlier one hides that one for this text. Each form
 // remembers the last entry it found, which keeps the check linear in the file.
 void CheckShadowing(const std::string& infinitive, std::size_t line, std::map<std::string, EarlierEntry>& lastFoundBy,
-                    std::vector<std::string>& out) {
+                    const LineReport& out) {
   std::vector<std::size_t> reported;
   for (const std::string& form : TypedForms(infinitive)) {
     const auto [found, isNew] = lastFoundBy.try_emplace(form, EarlierEntry{infinitive, line});
@@ -93,33 +96,30 @@ void CheckShadowing(const std::string& infinitive, std::size_t line, std::map<st
     if (hidden.infinitive == infinitive) continue;  // reported as a duplicate
     if (std::find(reported.begin(), reported.end(), hidden.line) != reported.end()) continue;
     reported.push_back(hidden.line);
-    out.push_back("typing '" + form + "' finds this entry, not '" + hidden.infinitive + "' from line " +
-                  std::to_string(hidden.line));
+    out("typing '" + form + "' finds this entry, not '" + hidden.infinitive + "' from line " +
+        std::to_string(hidden.line));
   }
 }
 
 }  // namespace
 
-LexiconCheck CheckLexicon(std::string_view bytes) {
-  LexiconCheck result;
+std::size_t CheckLexicon(std::string_view bytes, const std::function<void(const LexiconProblem&)>& report) {
+  std::size_t entries = 0;
   std::map<std::string, std::size_t> firstLineOf;
   std::map<std::string, EarlierEntry> lastFoundBy;
-  for (const LexiconLine& line : SplitLexiconLines(bytes)) {
-    std::vector<std::string> found;
-    if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF")
-      found.push_back("byte-order mark at the start of the file");
-    if (IsEntryLine(line.text)) {
-      ++result.entries;
-      CheckCharacters(line.text, found);
-      const TVerb0 verb = ParseVerbLine(line.text);
-      CheckFields(line.text, verb, found);
-      const auto [earlier, isNew] = firstLineOf.emplace(verb.Infinitive, line.number);
-      if (!isNew && !verb.Infinitive.empty())
-        found.push_back("duplicate infinitive '" + verb.Infinitive + "', first on line " +
-                        std::to_string(earlier->second));
-      CheckShadowing(verb.Infinitive, line.number, lastFoundBy, found);
-    }
-    for (std::string& text : found) result.problems.push_back({line.number, std::move(text)});
+  LexiconLine line;
+  const LineReport out = [&](std::string text) { report({line.number, std::move(text)}); };
+  for (LexiconLines lines(bytes); lines.Next(line);) {
+    if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF") out("byte-order mark at the start of the file");
+    if (!IsEntryLine(line.text)) continue;
+    ++entries;
+    CheckCharacters(line.text, out);
+    const TVerb0 verb = ParseVerbLine(line.text);
+    CheckFields(line.text, verb, out);
+    const auto [earlier, isNew] = firstLineOf.emplace(verb.Infinitive, line.number);
+    if (!isNew && !verb.Infinitive.empty())
+      out("duplicate infinitive '" + verb.Infinitive + "', first on line " + std::to_string(earlier->second));
+    CheckShadowing(verb.Infinitive, line.number, lastFoundBy, out);
   }
-  return result;
+  return entries;
 }

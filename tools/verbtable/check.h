@@ -2,18 +2,15 @@
 // Lint of a lexicon file for its maintainers: the reader itself validates nothing.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct LexiconProblem {
   std::size_t line;  // physical line of the file, from 1
   std::string text;
 };
 
-struct LexiconCheck {
-  std::size_t entries = 0;
-  std::vector<LexiconProblem> problems;  // in line order
-};
-
-LexiconCheck CheckLexicon(std::string_view bytes);
+// Hands each problem over as it is found, in line order, so that none is kept: a
+// hostile file can have a problem in every column. Returns the number of entries.
+std::size_t CheckLexicon(std::string_view bytes, const std::function<void(const LexiconProblem&)>& report);

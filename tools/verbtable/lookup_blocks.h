@@ -8,6 +8,7 @@
 #include "lexicon/verb.h"
 
 // Per answer: "skipped", or "title", one "note" line per memo line and the rows of
-// both grids ("PC"/"PQP", person, singular, plural), tab-separated; then an empty line.
+// both grids ("PC"/"PQP", person, singular, plural), tab-separated, each text escaped
+// (EscapedField); then an empty line. Stops at the first answer after a failed write.
 void WriteLookupBlocks(const TVerbs0& verbs, const std::vector<std::string>& answers, bool noEnEndings,
                        std::ostream& out);

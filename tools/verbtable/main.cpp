@@ -1,11 +1,20 @@
 // verbtable: the lexicon maintainers' view of what the conjugator and the lookup build.
+//
+// Every failure ends with a message on stderr and exit code 2: a bad command line, a
+// lexicon that cannot be read, memory that runs out, output that cannot be written.
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "check.h"
+#include "field_escape.h"
 #include "lexicon/verb_list.h"
 #include "lookup_blocks.h"
 #include "options.h"
@@ -13,11 +22,41 @@
 
 namespace {
 
+constexpr int kFailure = 2;
+
+int Fail(const std::string& what) {
+  std::cerr << "verbtable: " << what << '\n';
+  return kFailure;
+}
+
+// Problems go out as they are found: a hostile file may have one in every column. A
+// problem quotes the line's own text, escaped like every field.
 int RunCheck(const std::string& path, const std::string& bytes) {
-  const LexiconCheck check = CheckLexicon(bytes);
-  for (const LexiconProblem& problem : check.problems) std::cout << problem.line << ": " << problem.text << '\n';
-  if (!check.problems.empty()) return 1;
-  std::cout << path << ": " << check.entries << " entries, no problems found\n";
+  bool problems = false;
+  const std::size_t entries = CheckLexicon(bytes, [&problems](const LexiconProblem& problem) {
+    problems = true;
+    std::cout << problem.line << ": " << EscapedField(problem.text) << '\n';
+  });
+  if (problems) return 1;
+  std::cout << EscapedField(path) << ": " << entries << " entries, no problems found\n";
+  return 0;
+}
+
+int Run(const VerbtableOptions& options) {
+  if (options.help) {
+    std::cout << kVerbtableUsage << '\n';
+    return 0;
+  }
+  std::string bytes;
+  try {
+    bytes = ReadLexiconFile(options.lexicon);
+  } catch (const std::runtime_error& error) {
+    return Fail(EscapedField(options.lexicon) + ": " + error.what());  // one line, whatever its name
+  }
+  errno = 0;  // from here on, an error number is that of a failed write
+  if (options.check) return RunCheck(options.lexicon, bytes);
+  if (!options.verbs.empty()) WriteLookupBlocks(ParseVerbList(bytes), options.verbs, options.noEnEndings, std::cout);
+  else WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout);
   return 0;
 }
 
@@ -29,25 +68,23 @@ int main(int argc, char** argv) {
     options = ParseVerbtableOptions(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const std::invalid_argument& error) {
     std::cerr << "verbtable: " << error.what() << '\n' << kVerbtableUsage << '\n';
-    return 2;
+    return kFailure;
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory");
   }
-  if (options.help) {
-    std::cout << kVerbtableUsage << '\n';
-    return 0;
-  }
+  // Checked first: with no stdout, the lexicon would be opened as descriptor 1.
+  if (::fcntl(STDOUT_FILENO, F_GETFL) == -1) return Fail(std::string("standard output: ") + std::strerror(errno));
 
-  std::string bytes;
+  int status = 0;
   try {
-    bytes = ReadLexiconFile(options.lexicon);
+    status = Run(options);
+  } catch (const std::bad_alloc&) {
+    return Fail("out of memory");
   } catch (const std::exception& error) {
-    std::cerr << "verbtable: " << options.lexicon << ": " << error.what() << '\n';
-    return 2;
+    return Fail(error.what());
   }
-  if (options.check) return RunCheck(options.lexicon, bytes);
-  if (!options.verbs.empty()) {
-    WriteLookupBlocks(ParseVerbList(bytes), options.verbs, options.noEnEndings, std::cout);
-    return 0;
-  }
-  WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout);
-  return 0;
+  std::cout.flush();
+  if (!std::cout)
+    return Fail(std::string("cannot write the output: ") + (errno ? std::strerror(errno) : "write error"));
+  return status;
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "field_escape.h"
+
 const char* const kVerbtableUsage = "usage: verbtable [--lexicon FILE] [--no-en] [--check] [VERB ...]";
 
 VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
@@ -26,7 +28,7 @@ VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {
-      throw std::invalid_argument("unknown option " + arg);
+      throw std::invalid_argument("unknown option " + EscapedField(arg));  // one line, whatever was typed
     }
   }
   options.verbs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());

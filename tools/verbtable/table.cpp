@@ -4,6 +4,7 @@
 
 #include "engine/conjugate.h"
 #include "engine/display_infinitive.h"
+#include "field_escape.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ constexpr FormSlot kSlots[] = {
 }  // namespace
 
 void WriteConjugationTable(const TVerbs0& verbs, bool noEnEndings, std::ostream& out) {
-  for (std::size_t index = 0; index < verbs.size(); ++index) {
+  for (std::size_t index = 0; index < verbs.size() && out; ++index) {
     const TVerb0& verb = verbs[index];
-    out << index << '\t' << DisplayInfinitive(verb.Infinitive, verb.Kind) << '\t'
-        << Conjugate(verb, "Partizip", "", 0, "", noEnEndings);
+    out << index << '\t' << EscapedField(DisplayInfinitive(verb.Infinitive, verb.Kind)) << '\t'
+        << EscapedField(Conjugate(verb, "Partizip", "", 0, "", noEnEndings));
     for (const char* tense : {"Perfekt", "Plusquamperfekt"})
       for (const FormSlot& slot : kSlots)
-        out << '\t' << Conjugate(verb, tense, slot.number, slot.person, slot.gender, noEnEndings);
+        out << '\t' << EscapedField(Conjugate(verb, tense, slot.number, slot.person, slot.gender, noEnEndings));
     out << '\n';
   }
 }
