@@ -12,6 +12,7 @@
 #include "ui/fit_text.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
+#include "ui/window_placement.h"
 
 TfMistakes* fMistakes = nullptr;
 
@@ -59,6 +60,7 @@ TfMistakes::TfMistakes()
   setAttribute(Qt::WA_QuitOnClose, false);
   setFixedSize(Scaled(1120), Scaled(557));
   move(Scaled(120), Scaled(150));
+  KeepOnScreenWhenShown(this);
   // The window's own font, which the button takes: its caption fits its 94 pixels.
   SetScaledFont(this, 13);
 
@@ -142,11 +144,7 @@ void TfMistakes::ShowRecord(const ExerciseRecord& record) {
   stNoMistakes->setVisible(mistakes.empty());
 }
 
-void TfMistakes::ShowInFront() {
-  show();
-  raise();
-  activateWindow();
-}
+void TfMistakes::ShowInFront() { ShowRestoredInFront(this); }
 
 // Not the main window: closing only hides it, with its place and contents.
 void TfMistakes::btCloseClick() { close(); }

@@ -10,6 +10,7 @@
 #include "tests/support/program_fixture.h"
 #include "ui/conj2.h"
 #include "ui/help.h"
+#include "ui/mistakes.h"
 
 namespace {
 
@@ -48,7 +49,11 @@ class WindowReachTest : public QObject {
     QCOMPARE(fConj->frameGeometry().bottom(), Available().bottom());  // moved no more than needed
     QCOMPARE(fConj->pos().x(), 558);                                  // and only upwards
     QCOMPARE(fConj->size(), QSize(678, 616));
-    for (const QWidget* window : {static_cast<QWidget*>(fVerbes), static_cast<QWidget*>(fHelp)})
+    Choose("mExerciseMistakes");
+    QVERIFY(fMistakes->isVisible());
+    QCOMPARE(fMistakes->pos(), QPoint(120, 150));
+    for (const QWidget* window :
+         {static_cast<QWidget*>(fVerbes), static_cast<QWidget*>(fHelp), static_cast<QWidget*>(fMistakes)})
       QVERIFY(Available().contains(window->frameGeometry()));
 
     // Closed and looked up again, it comes back at the same place.
@@ -80,6 +85,17 @@ class WindowReachTest : public QObject {
     QVERIFY(!fHelp->isMinimized());
     Choose("mHelpHelp");  // shown and not minimised: hidden as before
     QVERIFY(!fHelp->isVisible());
+  }
+
+  void theReviewCommandBringsBackAMinimisedReviewWindow() {
+    ProgramFixture program({kafen});
+    Choose("mExerciseMistakes");
+    QVERIFY(QTest::qWaitForWindowExposed(fMistakes));
+    fMistakes->showMinimized();
+    QTRY_VERIFY(fMistakes->isMinimized());
+    Choose("mExerciseMistakes");
+    QVERIFY(fMistakes->isVisible());
+    QVERIFY(!fMistakes->isMinimized());
   }
 };
 
