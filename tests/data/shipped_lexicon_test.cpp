@@ -22,10 +22,12 @@ const TVerbs0& Lexicon() {
   return verbs;
 }
 
-// One row of data/verbes-sources.tsv.
+// One row of data/verbes-sources.tsv: the entry of the Lëtzebuerger Online Dictionnaire
+// (LOD) that the verb was checked in, where to find it, and what it gives.
 struct Source {
-  std::string infinitive, lemma, participle, otherForms, auxiliary, checkedIn;
+  std::string infinitive, lemma, entryId, file, offset, participle, otherForms, auxiliary, senseUsed, note;
 };
+constexpr std::size_t kSourceFields = 10;
 
 std::vector<std::string> SplitTabs(const std::string& line) {
   std::vector<std::string> fields;
@@ -46,12 +48,49 @@ const std::vector<Source>& Sources() {
     std::getline(file, line);  // header
     while (std::getline(file, line)) {
       const std::vector<std::string> f = SplitTabs(line);
-      if (f.size() != 6) ADD_FAILURE() << "sources row with " << f.size() << " fields: " << line;
-      else out.push_back({f[0], f[1], f[2], f[3], f[4], f[5]});
+      if (f.size() != kSourceFields) ADD_FAILURE() << "sources row with " << f.size() << " fields: " << line;
+      else out.push_back({f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9]});
     }
     return out;
   }();
   return rows;
+}
+
+// The LOD spells an entry id as its lemma in capitals without diacritics, blanks or
+// hyphens, followed by a homograph number; its letter files are named after the first
+// letter, with lod-Ae, lod-Eacute, lod-Euml, lod-Oe and lod-Ue for the accented ones.
+// Returns "" for a character the ids are not known to contain.
+std::string IdStem(const std::string& lemma) {
+  static const std::map<std::string, char> accented = {{"ä", 'A'}, {"ë", 'E'}, {"é", 'E'},
+                                                       {"ö", 'O'}, {"ü", 'U'}};
+  std::string stem;
+  for (std::size_t i = 0; i < lemma.size();) {
+    const unsigned char c = static_cast<unsigned char>(lemma[i]);
+    if (c < 0x80) {
+      if (c >= 'a' && c <= 'z') stem += static_cast<char>(c - 'a' + 'A');
+      else if (c != ' ' && c != '-') return "";
+      ++i;
+      continue;
+    }
+    const auto found = accented.find(lemma.substr(i, 2));
+    if (found == accented.end()) return "";
+    stem += found->second;
+    i += 2;
+  }
+  return stem;
+}
+
+std::string LetterFile(const std::string& lemma) {
+  static const std::map<std::string, std::string> accented = {
+      {"ä", "Ae"}, {"é", "Eacute"}, {"ë", "Euml"}, {"ö", "Oe"}, {"ü", "Ue"}};
+  const unsigned char c = lemma.empty() ? 0 : static_cast<unsigned char>(lemma[0]);
+  if (c >= 'a' && c <= 'z') return "lod-" + std::string(1, static_cast<char>(c - 'a' + 'A')) + ".json";
+  const auto found = accented.find(lemma.substr(0, 2));
+  return found == accented.end() ? "" : "lod-" + found->second + ".json";
+}
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 const TVerb0* FindTyped(const std::string& typed) {
@@ -98,7 +137,17 @@ TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
     const TVerb0& verb = Lexicon()[i];
     const Source& row = Sources()[i];
     ASSERT_EQ(row.infinitive, verb.Infinitive) << "sources row " << i + 2 << " is out of order";
-    EXPECT_FALSE(row.checkedIn.empty()) << verb.Infinitive;
+
+    // The entry can be found again: an id that belongs to the lemma, its letter file,
+    // the offset it was read at, and the sense the glosses translate.
+    const std::string stem = IdStem(row.lemma);
+    EXPECT_FALSE(stem.empty()) << verb.Infinitive << ": lemma " << row.lemma;
+    EXPECT_TRUE(row.entryId.size() > stem.size() && row.entryId.compare(0, stem.size(), stem) == 0 &&
+                AllDigits(row.entryId.substr(stem.size())))
+        << verb.Infinitive << ": entry " << row.entryId << " is not an id of " << row.lemma;
+    EXPECT_EQ(row.file, LetterFile(row.lemma)) << verb.Infinitive;
+    EXPECT_TRUE(AllDigits(row.offset)) << verb.Infinitive << ": offset " << row.offset;
+    EXPECT_FALSE(row.senseUsed.empty()) << verb.Infinitive << ": no sense recorded for the glosses";
 
     std::istringstream others(row.otherForms);
     std::set<std::string> forms{row.participle};
@@ -109,7 +158,7 @@ TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
     EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
 
     if (row.auxiliary.empty()) {
-      EXPECT_NE(row.checkedIn.find("auxiliary not given"), std::string::npos)
+      EXPECT_NE(row.note.find("auxiliary not given"), std::string::npos)
           << verb.Infinitive << ": no auxiliary recorded and no reason given";
     } else {
       ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
@@ -145,6 +194,12 @@ TEST(ShippedLexicon, KeepsTheHelpTextTrue) {
   EXPECT_EQ(FindExact("mierken")->ParticipleType, "T");
   EXPECT_NE(Participle(*FindExact("héieren")).rfind("ge", 0), 0u);
   EXPECT_EQ(FindExact("briechen")->Auxiliary, "H");
+  // "reflexiv Verbe kréien ëmmer hunn, an dat ass ëmmer richteg"
+  for (const TVerb0& verb : Lexicon()) {
+    if (verb.Kind == "P") {
+      EXPECT_EQ(verb.Auxiliary, "H") << verb.Infinitive;
+    }
+  }
 
   for (const char* typed : {"bemierken", "gehéieren", "rënnen", "fléiwen", "agestoen", "ausbriechen"})
     EXPECT_EQ(FindTyped(typed), nullptr) << typed << " must not be listed";
