@@ -61,8 +61,7 @@ const std::vector<Source>& Sources() {
 // letter, with lod-Ae, lod-Eacute, lod-Euml, lod-Oe and lod-Ue for the accented ones.
 // Returns "" for a character the ids are not known to contain.
 std::string IdStem(const std::string& lemma) {
-  static const std::map<std::string, char> accented = {{"ä", 'A'}, {"ë", 'E'}, {"é", 'E'},
-                                                       {"ö", 'O'}, {"ü", 'U'}};
+  static const std::map<std::string, char> accented = {{"ä", 'A'}, {"ë", 'E'}, {"é", 'E'}, {"ö", 'O'}, {"ü", 'U'}};
   std::string stem;
   for (std::size_t i = 0; i < lemma.size();) {
     const unsigned char c = static_cast<unsigned char>(lemma[i]);

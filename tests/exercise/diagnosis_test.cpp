@@ -22,14 +22,14 @@ const std::map<std::string, TVerb0>& Lexicon() {
         {"goen", entry("goen", "--  S- I", "gehen", "aller", "gaangen")},
         {"fueren", entry("fueren", "--  S- I", "fahren", "aller (en véhicule)", "gefuer")},
         {"bleiwen", entry("bleiwen", "--  S- M", "bleiben", "rester", "bliwwen")},
-        {"op-maachen", entry("op-maachen", "--  HS T", "öffnen", "ouvrir")},
+        {"op-maachen", entry("op-maachen", "--  HS I", "öffnen", "ouvrir", "gemaach")},
         {"un-ruffen", entry("un-ruffen", "--  HS I", "anrufen", "téléphoner", "geruff")},
         {"aus-halen", entry("aus-halen", "--  HS N", "aushalten", "supporter")},
         {"halen", entry("halen", "-A  H- N", "halten", "tenir")},
         {"wäschen", entry("wäschen", "-A  H- I", "waschen", "laver", "gewäsch")},
         {"schreiwen", entry("schreiwen", "--  H- M", "schreiben", "écrire", "geschriwwen")},
         {"iergeren", entry("iergeren", "PA  H- T", "ärgern (sich)", "se fâcher")},
-        {"of-gewinnen", entry("of-gewinnen", "PD  HS t", "abgewöhnen (sich)", "se déshabituer de")},
+        {"ver-stauchen", entry("ver-stauchen", "PD  HI t", "verstauchen (sich)", "se fouler")},
         {"reenen", entry("reenen", "I-  H- T", "regnen", "pleuvoir")},
     };
   }();
@@ -89,12 +89,12 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"wäschen", PC, sg, 1, "", "ech hu gewäsch", "ech hu gewa\xCC\x88sch", "nëmmen den Accent"},
 
       // Only the n-rule, kept or dropped in the wrong place, in every word it touches.
-      {"op-maachen", PC, pl, 3, "", "si hunn opgemaacht", "si hu opgemaacht", "n-Regel"},
+      {"op-maachen", PC, pl, 3, "", "si hunn opgemaach", "si hu opgemaach", "n-Regel"},
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech hunn kaaft", "n-Regel"},
       {"kafen", PQP, pl, 3, "", "si hate kaaft", "si haten kaaft", "n-Regel"},
       {"goen", PQP, pl, 1, "", "mir ware gaangen", "mir waren gaangen", "n-Regel"},
       {"goen", PQP, sg, 3, "m", "hie war gaangen", "hien war gaangen", "n-Regel"},
-      {"op-maachen", PC, sg, 3, "m", "hien huet opgemaacht", "hie huet opgemaacht", "n-Regel"},
+      {"op-maachen", PC, sg, 3, "m", "hien huet opgemaach", "hie huet opgemaach", "n-Regel"},
       {"un-ruffen", PP, "", 0, "", "ugeruff", "ungeruff", "n-Regel"},
       {"un-ruffen", PC, sg, 1, "", "ech hunn ugeruff", "ech hunn ungeruff", "n-Regel"},
 
@@ -112,7 +112,7 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
 
       // The reflexive pronoun: missing, the other case, another person, one too many.
       {"iergeren", PQP, pl, 1, "", "mir haten äis geiergert", "mir haten geiergert", "Reflexivpronom"},
-      {"of-gewinnen", PC, sg, 1, "", "ech hu mir ofgewinnt", "ech hu mech ofgewinnt", "Reflexivpronom"},
+      {"ver-stauchen", PC, sg, 1, "", "ech hu mir verstaucht", "ech hu mech verstaucht", "Reflexivpronom"},
       {"iergeren", PC, sg, 1, "", "ech hu mech geiergert", "ech hu mir geiergert", "Reflexivpronom"},
       {"iergeren", PC, sg, 2, "", "du hues dech geiergert", "du hues sech geiergert", "Reflexivpronom"},
       {"kafen", PQP, sg, 1, "", "ech hat kaaft", "ech hat mech kaaft", "Reflexivpronom"},
@@ -130,7 +130,7 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"schreiwen", PC, sg, 1, "", "ech hu geschriwwen", "ech hu geschriwen",
        "Partizip: geschriwwen amplaz geschriwen"},
       {"kafen", PP, "", 0, "", "kaaft", "gekaaft", "Partizip: kaaft amplaz gekaaft"},
-      {"op-maachen", PQP, pl, 2, "", "dir hat opgemaacht", "dir hat gemaacht", "Partizip: opgemaacht amplaz gemaacht"},
+      {"op-maachen", PQP, pl, 2, "", "dir hat opgemaach", "dir hat gemaach", "Partizip: opgemaach amplaz gemaach"},
       {"bleiwen", PC, sg, 1, "", "ech si bliwwen", "ech si", "Partizip: bliwwen"},
 
       // Only the optional -en, either way, as the other setting writes it.
@@ -145,7 +145,7 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech hu kaaft ", "Espacen"},
       {"kafen", PC, sg, 1, "", "ech hu kaaft", " ech  hu\tkaaft", "Espacen"},
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech hukaaft", "Espacen"},
-      {"op-maachen", PP, "", 0, "", "opgemaacht", "op gemaacht", "Espacen"},
+      {"op-maachen", PP, "", 0, "", "opgemaach", "op gemaach", "Espacen"},
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech hu\xC2\xA0kaaft", "Espacen"},
 
       // More than one at once.
@@ -155,7 +155,7 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"iergeren", PC, sg, 2, "", "du hues dech geiergert", "De hues geiergert",
        "Pronom, Reflexivpronom, Grouss- a Klengschreiwung"},
       {"wäschen", PQP, pl, 3, "", "si hate gewäsch", "Si hate gewasch", "Accent, Grouss- a Klengschreiwung"},
-      {"of-gewinnen", PQP, pl, 3, "", "si hate sech ofgewinnt", "si waren mech ofgewinnt",
+      {"ver-stauchen", PQP, pl, 3, "", "si hate sech verstaucht", "si waren mech verstaucht",
        "Hëllefsverb, Reflexivpronom, n-Regel"},
       {"bleiwen", PC, sg, 2, "", "du bass bliwwen", "Du hues Bliwwen", "Hëllefsverb, Grouss- a Klengschreiwung"},
 
@@ -217,9 +217,9 @@ TEST(DiagnoseAnswer, AnExpectedFormTheQuestionDoesNotBuild) {
 TEST(ExplainedVerdict, FollowsTheVerdictWithTheLabelsInBrackets) {
   const Question q = Asked("op-maachen", PC, pl, 3, "", false);
   EXPECT_EQ(
-      ExplainedVerdict("Falsch! Richteg = si hunn opgemaacht", DiagnoseAnswer(q.ExpectedAnswer, "si hu opgemaacht", q)),
-      "Falsch! Richteg = si hunn opgemaacht (n-Regel)");
-  EXPECT_EQ(MistakeLabels(DiagnoseAnswer(q.ExpectedAnswer, "Si hu opgemaacht", q)),
+      ExplainedVerdict("Falsch! Richteg = si hunn opgemaach", DiagnoseAnswer(q.ExpectedAnswer, "si hu opgemaach", q)),
+      "Falsch! Richteg = si hunn opgemaach (n-Regel)");
+  EXPECT_EQ(MistakeLabels(DiagnoseAnswer(q.ExpectedAnswer, "Si hu opgemaach", q)),
             (std::vector<std::string>{"n-Regel", "Grouss- a Klengschreiwung"}));
 }
 
