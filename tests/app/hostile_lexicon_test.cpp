@@ -21,8 +21,6 @@ using Prepare = std::function<void(const QString& folder)>;
 
 QString Lexicon(const QString& folder) { return folder + u"/verbes.txt"_s; }
 
-void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-
 }  // namespace
 
 Q_DECLARE_METATYPE(Prepare)

@@ -29,32 +29,13 @@ const std::string iergeren = FixtureLine("iergeren", "PA  H- T", "ärgern (sich)
 const std::string opmaachen = FixtureLine("op-maachen", "--  HS T", "öffnen", "ouvrir");
 const std::string studeieren = FixtureLine("studéieren", "--  H- t", "studieren", "étudier");
 
-QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-QString Text(const char* edit) { return Edit(edit)->text(); }
 QAction* Item(const char* name) { return Find<QAction>(name); }
-void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-
-// Key presses for every character; QTest::keyClicks knows only ASCII keys.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-  }
-}
 
 // The draws of one question: the verb's index, then the tense (0 Partizip, 1 Perfekt,
 // 2 Plusquamperfekt) and, for a compound tense, the number (0 singulier), the person
 // less one and, in the third person singular, the gender (0 m, 1 f, 2 n).
 void Ask(ProgramFixture& program, const std::vector<int>& draws) {
   program.random.Script(draws);
-  Press("btQuestion");
-}
-
-void Answer(const QString& text) {
-  Edit("edAnswer")->clear();
-  Type(Edit("edAnswer"), text);
   Press("btQuestion");
 }
 

@@ -56,31 +56,11 @@ const QMap<QString, QString> kKafenForms = {
 
 const QColor kCream(255, 251, 240), kLime(0, 255, 0), kYellow(255, 255, 0), kRed(255, 0, 0);
 
-QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
-QString Text(const char* edit) { return Edit(edit)->text(); }
 QString Caption(const char* label) { return Find<QLabel>(label)->text(); }
 QString ButtonCaption() { return Find<QPushButton>("btQuestion")->text(); }
 QColor Background(const char* edit) { return Edit(edit)->palette().color(QPalette::Base); }
 QColor TextColour(const char* edit) { return Edit(edit)->palette().color(QPalette::Text); }
 bool Ticked(const char* item) { return Find<QAction>(item)->isChecked(); }
-void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
-
-// Key presses for every character; QTest::keyClicks knows only ASCII keys.
-void Type(QWidget* widget, const QString& text) {
-  for (const QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-  }
-}
-
-// Types the text into a cleared answer field and presses the answer button.
-void Answer(const QString& text) {
-  Edit("edAnswer")->clear();
-  Type(Edit("edAnswer"), text);
-  Press("btQuestion");
-}
 
 QString RightAnswer() { return kKafenForms.value(Text("edConj"), u"(not a question of kafen)"_s); }
 

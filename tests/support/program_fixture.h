@@ -3,8 +3,12 @@
 // folder of its own that holds the given verbes.txt (or none).
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -81,3 +85,24 @@ T* Find(const char* name) {
 
 // Chooses an item of the quiz window's menu.
 inline void Choose(const char* item) { Find<QAction>(item)->trigger(); }
+
+inline QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
+inline QString Text(const char* edit) { return Edit(edit)->text(); }
+inline void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+
+// Key presses for every character; QTest::keyClicks knows only ASCII keys.
+inline void Type(QWidget* widget, const QString& text) {
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+  }
+}
+
+// Types the text into a cleared answer field and presses the answer button.
+inline void Answer(const QString& text) {
+  Edit("edAnswer")->clear();
+  Type(Edit("edAnswer"), text);
+  Press("btQuestion");
+}
