@@ -80,17 +80,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-struct Slot {
-  const char* number;
-  int person;
-  const char* gender;
-};
-
-constexpr Slot kSlots[] = {
-    {"singulier", 1, ""},  {"singulier", 2, ""}, {"singulier", 3, "m"}, {"singulier", 3, "f"},
-    {"singulier", 3, "n"}, {"pluriel", 1, ""},   {"pluriel", 2, ""},    {"pluriel", 3, ""},
-};
-
 void CheckTable(const TVerbs0& verbs, bool noEn) {
   std::ostringstream out;
   WriteConjugationTable(verbs, noEn, out);
@@ -103,7 +92,7 @@ void CheckTable(const TVerbs0& verbs, bool noEn) {
     std::vector<std::string> meant = {DisplayInfinitive(verb.Infinitive, verb.Kind),
                                       Conjugate(verb, "Partizip", "", 0, "", noEn)};
     for (const char* tense : {"Perfekt", "Plusquamperfekt"})
-      for (const Slot& slot : kSlots)
+      for (const FormSlot& slot : kFormSlots)
         meant.push_back(Conjugate(verb, tense, slot.number, slot.person, slot.gender, noEn));
     for (std::size_t i = 0; i < meant.size(); ++i)
       if (Unescaped(fields[i + 1]) != meant[i]) std::abort();
