@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "exercise/answer_check.h"
 #include "exercise/marking.h"
 #include "exercise/question_setting.h"
 #include "lexicon/verb_list.h"
@@ -160,10 +159,10 @@ void TfVerbes::AskQuestion() {
 }
 
 void TfVerbes::CheckAnswer() {
-  const std::string typed = edAnswer->text().toStdString();
-  const bool right = IsRightAnswer(typed, ExpectedAnswer);
+  const JudgedAnswer answer = RecordAnswer(edAnswer->text().toStdString());
+  const bool right = answer.Right;
   ++(right ? CorrectCount : WrongCount);
-  ShowText(edEval, RecordAnswer(typed));
+  ShowText(edEval, VerdictOf(answer));
   SetTextColour(edEval, right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
   edQuestions->setText(QString::number(QuestionNumber));
   edCorrect->setText(QString::number(CorrectCount));

@@ -118,9 +118,11 @@ class TfVerbes final : public QMainWindow {
   void ResetExercise(int NewLength);
   void AskQuestion();
   void CheckAnswer();
-  // Records the judged answer, shows its mistakes in the tooltip of the verdict and in
-  // the review window, and returns the verdict to show.
-  std::string RecordAnswer(const std::string& typed);
+  // Judges and records the answer, and shows its mistakes in the tooltip of the verdict
+  // and in the review window.
+  JudgedAnswer RecordAnswer(const std::string& typed);
+  // "Richteg!" or "Falsch! Richteg = ...", with the kinds of mistake when they are to be explained.
+  std::string VerdictOf(const JudgedAnswer& answer) const;
   // Empties the record of the exercise and what shows it.
   void ForgetAnswers();
   void AppendToAnswer(const char* letter);

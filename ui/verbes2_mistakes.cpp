@@ -10,13 +10,17 @@
 #include "ui/verbes2.h"
 #include "ui/verbes2_texts.h"
 
-std::string TfVerbes::RecordAnswer(const std::string& typed) {
+JudgedAnswer TfVerbes::RecordAnswer(const std::string& typed) {
   NeedWindows();
   const JudgedAnswer answer = JudgeAnswer(QuestionNumber, CurrentQuestion, typed);
   record_.Add(answer);
   mistakes_->ShowRecord(record_);
   mExerciseRepeat->setEnabled(!record_.Mistakes().empty());
   edEval->setToolTip(QString::fromStdString(JoinedLabels(answer.Mistake)));
+  return answer;
+}
+
+std::string TfVerbes::VerdictOf(const JudgedAnswer& answer) const {
   const std::string verdict = VerdictText(answer.Right, ExpectedAnswer);
   return !answer.Right && mSettingsExplain->isChecked() ? ExplainedVerdict(verdict, answer.Mistake) : verdict;
 }
