@@ -1,9 +1,9 @@
 #pragma once
 // The program's windows, created in their start-up order and destroyed in reverse.
-// Each window is handed the others it uses; while they exist, fVerbes, fConj, fHelp
-// and fMistakes point to them as well.
+// Each window is handed the others it uses; nothing else reaches them.
 
 #include <memory>
+#include <string>
 
 #include "exercise/uniform_random.h"
 #include "ui/dialogs.h"
@@ -15,22 +15,29 @@ class TfMistakes;
 
 class ApplicationWindows {
  public:
-  // Creates the quiz window and runs its creation handler (a failure shows the error
-  // box and start-up goes on). The conjugation, help and review windows, hidden at first,
-  // follow from the event loop once the quiz window has drawn its first frame, or at
-  // once when a menu choice needs them before.
-  ApplicationWindows(Dialogs& dialogs, UniformRandom& random);
+  // Creates the quiz window and hands it the lexicon, found from the working directory
+  // or beside the program in programFolder (a failure to read it shows the error box,
+  // and start-up goes on without a lexicon). The conjugation, help and review windows,
+  // hidden at first, follow from the event loop once the quiz window has drawn its
+  // first frame, or at once when a menu choice needs them before.
+  ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const std::string& programFolder);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;
+
+  TfVerbes& fVerbes() const { return *fVerbes_; }
+  // Null until they have been created.
+  TfConj* fConj() const { return fConj_.get(); }
+  TfHelp* fHelp() const { return fHelp_.get(); }
+  TfMistakes* fMistakes() const { return fMistakes_.get(); }
 
  private:
   // Creates the hidden windows and hands them to the quiz window; once only.
   void CreateHiddenWindows();
 
   Dialogs& dialogs_;
-  std::unique_ptr<TfVerbes> quiz_;
-  std::unique_ptr<TfConj> conj_;
-  std::unique_ptr<TfHelp> help_;
-  std::unique_ptr<TfMistakes> mistakes_;
+  std::unique_ptr<TfVerbes> fVerbes_;
+  std::unique_ptr<TfConj> fConj_;
+  std::unique_ptr<TfHelp> fHelp_;
+  std::unique_ptr<TfMistakes> fMistakes_;
 };

@@ -11,7 +11,7 @@ int main(int argc, char* argv[]) {
   SetApplicationIdentity();
   QtDialogs dialogs;
   SeededRandom random;
-  ApplicationWindows windows(dialogs, random);
-  fVerbes->show();
+  ApplicationWindows windows(dialogs, random, QCoreApplication::applicationDirPath().toStdString());
+  windows.fVerbes().show();
   return QApplication::exec();
 }

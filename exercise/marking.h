@@ -3,7 +3,8 @@
 
 #include <string>
 
-enum class MarkColour { Lime, Yellow, Red };
+// The background of the mark: cream before the first answer of an exercise.
+enum class MarkColour { Cream, Lime, Yellow, Red };
 
 // "Richteg!" or "Falsch! Richteg = " and the expected form.
 std::string VerdictText(bool right, const std::string& expected);

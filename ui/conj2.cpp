@@ -13,10 +13,9 @@
 #include "lookup/verb_lookup.h"
 #include "ui/fit_text.h"
 #include "ui/screen_scale.h"
+#include "ui/tool_window.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
-
-TfConj* fConj = nullptr;
 
 namespace {
 
@@ -99,15 +98,7 @@ void Fill(QTableWidget* grid, const FormGrid& forms, int fontSize) {
 }  // namespace
 
 TfConj::TfConj(QWidget* parent) : QWidget(parent) {
-  setObjectName("fConj");
-  setWindowTitle(QStringLiteral("Lëtzebuergesch Verben"));
-  // A title bar without buttons: the window is closed with its own button.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
-  // Closing the quiz window alone ends the program, also while this one is open.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setFixedSize(Scaled(678), Scaled(616));
-  move(Scaled(558), Scaled(170));
-  KeepOnScreenWhenShown(this);
+  SetUpToolWindow(*this, "fConj", QStringLiteral("Lëtzebuergesch Verben"), 558, 170, 678, 616);
   // The window's own font, which the button takes: its caption fits its 94 pixels.
   SetScaledFont(this, 13);
 

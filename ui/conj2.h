@@ -34,6 +34,3 @@ class TfConj : public QWidget {
   QPlainTextEdit* edVerbDetails;
   QPushButton* btClose;
 };
-
-// Created hidden at start-up; lives until the program ends.
-extern TfConj* fConj;

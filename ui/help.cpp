@@ -7,9 +7,7 @@
 #include "ui/fit_text.h"
 #include "ui/help_text.h"
 #include "ui/screen_scale.h"
-#include "ui/window_placement.h"
-
-TfHelp* fHelp = nullptr;
+#include "ui/tool_window.h"
 
 namespace {
 
@@ -26,18 +24,9 @@ QString JoinedHelpText() {
 
 }  // namespace
 
-// No title-bar buttons: the window is hidden with its own button or the menu.
-TfHelp::TfHelp()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      Memo1(new QPlainTextEdit(this)),
-      btClose(new QPushButton(this)) {
-  setObjectName("fHelp");
-  setWindowTitle(QStringLiteral("Quirbel2: Programm Hëllef"));
-  // Closing the quiz window alone ends the program.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  move(Scaled(202), Scaled(145));
-  KeepOnScreenWhenShown(this);
-  setFixedSize(Scaled(948), Scaled(545));
+// Hidden with its own button or the menu.
+TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this)) {
+  SetUpToolWindow(*this, "fHelp", QStringLiteral("Quirbel2: Programm Hëllef"), 202, 145, 948, 545);
 
   Memo1->setObjectName("Memo1");
   PlaceScaled(Memo1, 11, 10, 926, 473);

@@ -18,6 +18,3 @@ class TfHelp final : public QWidget {
   QPlainTextEdit* Memo1;
   QPushButton* btClose;
 };
-
-// The help window of the running program.
-extern TfHelp* fHelp;

@@ -11,10 +11,9 @@
 #include "exercise/mistake_labels.h"
 #include "ui/fit_text.h"
 #include "ui/screen_scale.h"
+#include "ui/tool_window.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
-
-TfMistakes* fMistakes = nullptr;
 
 namespace {
 
@@ -51,16 +50,8 @@ QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(Sh
 
 }  // namespace
 
-// A title bar without buttons, as the conjugation window: closed with its own button.
-TfMistakes::TfMistakes()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
-  setObjectName("fMistakes");
-  setWindowTitle(QStringLiteral("Quirbel2: Feeler nokucken"));
-  // Closing the quiz window alone ends the program, also while this one is open.
-  setAttribute(Qt::WA_QuitOnClose, false);
-  setFixedSize(Scaled(1120), Scaled(557));
-  move(Scaled(120), Scaled(150));
-  KeepOnScreenWhenShown(this);
+TfMistakes::TfMistakes() {
+  SetUpToolWindow(*this, "fMistakes", QStringLiteral("Quirbel2: Feeler nokucken"), 120, 150, 1120, 557);
   // The window's own font, which the button takes: its caption fits its 94 pixels.
   SetScaledFont(this, 13);
 

@@ -30,6 +30,3 @@ class TfMistakes final : public QWidget {
   QLabel* stNoMistakes;
   QPushButton* btClose;
 };
-
-// Created hidden at start-up; lives until the program ends.
-extern TfMistakes* fMistakes;

@@ -7,9 +7,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 
-#include "exercise/marking.h"
-#include "exercise/question_setting.h"
-#include "lexicon/verb_list.h"
 #include "lookup/verb_lookup.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
@@ -19,18 +16,15 @@
 #include "ui/help.h"
 #include "ui/mistakes.h"
 #include "ui/screen_scale.h"
-#include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
 
-TfVerbes* fVerbes = nullptr;
-
 namespace {
-
-void ShowText(QLineEdit* edit, const std::string& text) { SetFittedText(edit, text, kFontHeight); }
 
 const QColor& ColourOf(MarkColour colour) {
   switch (colour) {
+    case MarkColour::Cream:
+      return kCream;
     case MarkColour::Lime:
       return kLime;
     case MarkColour::Yellow:
@@ -43,24 +37,36 @@ const QColor& ColourOf(MarkColour colour) {
 
 }  // namespace
 
-TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs), random_(random) {
+const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
+    {&TfVerbes::mSettingsTensesPP, &ExerciseSettings::AskParticiple},
+    {&TfVerbes::mSettingsTensesPC, &ExerciseSettings::AskPerfekt},
+    {&TfVerbes::mSettingsTensesPQP, &ExerciseSettings::AskPlusquamperfekt},
+    {&TfVerbes::mSettingsP100, &ExerciseSettings::OutOf100},
+    {&TfVerbes::mSettingsNoFrench, &ExerciseSettings::NoFrenchVerbs},
+    {&TfVerbes::mSettingsInfHide, &ExerciseSettings::HideInfinitive},
+    {&TfVerbes::mSettingsNoEN, &ExerciseSettings::NoEnEndings},
+    {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
+};
+
+TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs), session_(random) {
   setObjectName("fVerbes");
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben: Partizip"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
   BuildMenu();
+  ShowSettings();
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
   KeepOnScreenWhenShown(this);
-  ConnectHandlers();
+  ConnectMenu();
 }
 
 void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes) {
   conj_ = &conj;
   help_ = &help;
   mistakes_ = &mistakes;
-  mistakes_->ShowRecord(record_);
+  mistakes_->ShowRecord(session_.Record());
 }
 
 void TfVerbes::AttachWindowsOnDemand(std::function<void()> create) { createWindows_ = std::move(create); }
@@ -73,56 +79,75 @@ std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
   return [this, handler] { RunGuarded(dialogs_, [this, handler] { (this->*handler)(); }); };
 }
 
-void TfVerbes::ConnectHandlers() {
-  connect(btQuestion, &QPushButton::clicked, this, Guarded(&TfVerbes::btQuestionClick));
-  connect(btAccAigu, &QPushButton::clicked, this, Guarded(&TfVerbes::btAccAiguClick));
-  connect(btAccGrave, &QPushButton::clicked, this, Guarded(&TfVerbes::btAccGraveClick));
-  connect(btTrema, &QPushButton::clicked, this, Guarded(&TfVerbes::btTremaClick));
-  connect(btAe, &QPushButton::clicked, this, Guarded(&TfVerbes::btAeClick));
-  connect(btOe, &QPushButton::clicked, this, Guarded(&TfVerbes::btOeClick));
-  connect(btUe, &QPushButton::clicked, this, Guarded(&TfVerbes::btUeClick));
+void TfVerbes::ConnectMenu() {
   connect(mExerciseNew, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseNewClick));
   connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
   connect(mExerciseMistakes, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseMistakesClick));
   connect(mExerciseRepeat, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseRepeatClick));
   connect(mExerciseExit, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseExitClick));
   connect(mSettingsQuestions, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsQuestionsClick));
-  // The other settings are checkable actions that tick and untick themselves.
-  connect(mSettingsInfHide, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsInfHideClick));
+  // The check items tick and untick themselves; the session takes their marks.
+  for (const SettingItem& row : kSettingItems)
+    connect(this->*row.item, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsClick));
   connect(mHelpHelp, &QAction::triggered, this, Guarded(&TfVerbes::mHelpHelpClick));
   connect(mHelpAbout, &QAction::triggered, this, Guarded(&TfVerbes::mHelpAboutClick));
 }
 
-void TfVerbes::FormCreate() {
-  Verbs.clear();
-  Verbs = LoadVerbList();
-  QuestionSetting = 20;
-  ResetExercise(QuestionSetting);
-  random_.Seed(MillisecondTickCount());
+void TfVerbes::FormCreate(TVerbs0 verbs) { Show(session_.Start(std::move(verbs), MillisecondTickCount())); }
+
+void TfVerbes::ShowSettings() {
+  for (const SettingItem& row : kSettingItems) (this->*row.item)->setChecked(session_.Settings().*row.setting);
 }
 
-void TfVerbes::ResetExercise(int NewLength) {
-  ExerciseLength = NewLength;
-  QuestionNumber = 0;
-  CorrectCount = 0;
-  WrongCount = 0;
-  SetQuestionCaption(kAskCaption);
-  for (QLineEdit* edit :
-       {edVerb, edVerbGe, edVerbFr, edConj, edAnswer, edEval, edQuestions, edCorrect, edFalse, edSuccess})
-    edit->clear();
-  SetBackgroundColour(edSuccess, kCream);
-  SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));
-  ForgetAnswers();
+QLineEdit* TfVerbes::EditOf(QuizField field) const {
+  switch (field) {
+    case QuizField::Verb:
+      return edVerb;
+    case QuizField::German:
+      return edVerbGe;
+    case QuizField::French:
+      return edVerbFr;
+    case QuizField::Conj:
+      return edConj;
+    case QuizField::Answer:
+      return edAnswer;
+    case QuizField::Eval:
+      return edEval;
+    case QuizField::Questions:
+      return edQuestions;
+    case QuizField::Correct:
+      return edCorrect;
+    case QuizField::Wrong:
+      return edFalse;
+    case QuizField::Mark:
+      break;
+  }
+  return edSuccess;
 }
 
-QuestionSettings TfVerbes::CurrentQuestionSettings() const {
-  QuestionSettings settings;
-  settings.AskParticiple = mSettingsTensesPP->isChecked();
-  settings.AskPerfekt = mSettingsTensesPC->isChecked();
-  settings.AskPlusquamperfekt = mSettingsTensesPQP->isChecked();
-  settings.NoFrenchVerbs = mSettingsNoFrench->isChecked();
-  settings.NoEnEndings = mSettingsNoEN->isChecked();
-  return settings;
+void TfVerbes::Show(const QuizUpdate& update) {
+  if (update.QuestionLabel) SetQuestionCaption(*update.QuestionLabel);
+  for (const auto& [field, text] : update.Texts) {
+    QLineEdit* edit = EditOf(field);
+    if (text.empty()) edit->clear();
+    // The questions and the verdict are shown whole, smaller if need be; the answer
+    // keeps the learner's font and the counters are short.
+    else if (field <= QuizField::Conj || field == QuizField::Eval) SetFittedText(edit, text, kQuizFontHeight);
+    else edit->setText(QString::fromStdString(text));
+  }
+  if (update.VerdictWrong)
+    SetTextColour(edEval, *update.VerdictWrong ? kRed : QApplication::palette(edEval).color(QPalette::Text));
+  if (update.VerdictToolTip) edEval->setToolTip(QString::fromStdString(*update.VerdictToolTip));
+  if (update.MarkBackground) SetBackgroundColour(edSuccess, ColourOf(*update.MarkBackground));
+  if (update.FocusAnswer) edAnswer->setFocus();
+  if (update.ButtonCaption) SetFittedCaption(btQuestion, QString::fromStdString(*update.ButtonCaption));
+  if (update.RecordChanged) {
+    if (mistakes_) mistakes_->ShowRecord(session_.Record());  // later, when it is attached
+    mExerciseRepeat->setEnabled(session_.CanRepeat());
+  }
+  if (update.Message)
+    dialogs_.ShowMessage(update.Message->Caption, update.Message->Text,
+                         update.Message->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
 }
 
 void TfVerbes::SetQuestionCaption(const std::string& caption) {
@@ -130,76 +155,40 @@ void TfVerbes::SetQuestionCaption(const std::string& caption) {
   laQuestion->adjustSize();
 }
 
-void TfVerbes::btQuestionClick() {
-  if (btQuestion->text() == QString::fromUtf8(kAskCaption)) AskQuestion();
-  else CheckAnswer();
-}
+void TfVerbes::btQuestionClick() { Show(session_.Press(edAnswer->text().toStdString())); }
 
-void TfVerbes::AskQuestion() {
-  if (QuestionNumber >= ExerciseLength) return;
-  const QuestionSettings settings = CurrentQuestionSettings();
-  if (const auto reason = WhyNoQuestion(Verbs, settings)) {
-    dialogs_.ShowMessage("Fehler", WhyNoQuestionText(*reason), MessageIcon::Error);
-    return;
-  }
-  ++QuestionNumber;
-  SetQuestionCaption(QuestionCaption(QuestionNumber, ExerciseLength));
-  const Question question = *repetition_.Next(QuestionNumber, Verbs, settings, random_);
-  if (!mSettingsInfHide->isChecked()) ShowText(edVerb, question.Infinitive);
-  ShowText(edVerbGe, question.German);
-  ShowText(edVerbFr, question.French);
-  ShowText(edConj, question.Description);
-  ExpectedAnswer = question.ExpectedAnswer;
-  CurrentQuestion = question;
-  edAnswer->clear();
-  edAnswer->setFocus();
-  edEval->clear();
-  edEval->setToolTip(QString());  // the labels go with the verdict
-  SetFittedCaption(btQuestion, QString::fromUtf8(kAnswerCaption));
-}
-
-void TfVerbes::CheckAnswer() {
-  const JudgedAnswer answer = RecordAnswer(edAnswer->text().toStdString());
-  const bool right = answer.Right;
-  ++(right ? CorrectCount : WrongCount);
-  ShowText(edEval, VerdictOf(answer));
-  SetTextColour(edEval, right ? QApplication::palette(edEval).color(QPalette::Text) : kRed);
-  edQuestions->setText(QString::number(QuestionNumber));
-  edCorrect->setText(QString::number(CorrectCount));
-  edFalse->setText(QString::number(WrongCount));
-  const int maximum = MarkMaximum(mSettingsP100->isChecked());
-  const int mark = RunningMark(CorrectCount, QuestionNumber, maximum);
-  edSuccess->setText(QString::number(mark));
-  SetBackgroundColour(edSuccess, ColourOf(ColourOfMark(mark, maximum)));
-  SetFittedCaption(btQuestion, QString::fromUtf8(kAskCaption));
-  if (QuestionNumber == ExerciseLength) {
-    dialogs_.ShowMessage("Lëtzebuergesch Verben", "Enn vum Exercice...", MessageIcon::Information);
-    ++QuestionNumber;
-  }
-}
-
-void TfVerbes::mExerciseNewClick() { ResetExercise(QuestionSetting); }
+void TfVerbes::mExerciseNewClick() { Show(session_.NewExercise()); }
 
 // The memo is cleared before the question, also for an answer the lookup ignores.
 void TfVerbes::mExerciseConjClick() {
   NeedWindows();
   conj_->ClearNotes();
   const std::string answer = dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "");
-  const VerbLookup lookup = LookUpVerb(answer, Verbs, mSettingsNoEN->isChecked());
+  const VerbLookup lookup = LookUpVerb(answer, session_.Verbs(), session_.Settings().NoEnEndings);
   if (!lookup.Runs) return;
   conj_->ShowLookup(lookup);
   conj_->ShowInFront();
 }
 
+void TfVerbes::mExerciseMistakesClick() {
+  NeedWindows();
+  mistakes_->ShowInFront();
+}
+
+void TfVerbes::mExerciseRepeatClick() { Show(session_.RepeatMistakes()); }
+
 void TfVerbes::mExerciseExitClick() { close(); }
 
 void TfVerbes::mSettingsQuestionsClick() {
-  const std::string typed =
-      dialogs_.InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", std::to_string(QuestionSetting));
-  if (const auto setting = QuestionSettingFromInput(typed)) QuestionSetting = *setting;
+  session_.TakeQuestionSetting(
+      dialogs_.InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", session_.QuestionSettingText()));
 }
 
-void TfVerbes::mSettingsInfHideClick() { edVerb->clear(); }
+void TfVerbes::mSettingsClick() {
+  ExerciseSettings settings = session_.Settings();
+  for (const SettingItem& row : kSettingItems) settings.*row.setting = (this->*row.item)->isChecked();
+  Show(session_.ChangeSettings(settings));
+}
 
 // A minimised help window counts as hidden: the command brings it back.
 void TfVerbes::mHelpHelpClick() {
@@ -217,11 +206,11 @@ void TfVerbes::mHelpAboutClick() {
   }
 }
 
-void TfVerbes::AppendToAnswer(const char* letter) { edAnswer->setText(edAnswer->text() + QString::fromUtf8(letter)); }
+void TfVerbes::AppendToAnswer(const QPushButton* key) { edAnswer->setText(edAnswer->text() + key->text()); }
 
-void TfVerbes::btAccAiguClick() { AppendToAnswer("é"); }
-void TfVerbes::btAccGraveClick() { AppendToAnswer("è"); }
-void TfVerbes::btTremaClick() { AppendToAnswer("ë"); }
-void TfVerbes::btAeClick() { AppendToAnswer("ä"); }
-void TfVerbes::btOeClick() { AppendToAnswer("ö"); }
-void TfVerbes::btUeClick() { AppendToAnswer("ü"); }
+void TfVerbes::btAccAiguClick() { AppendToAnswer(btAccAigu); }
+void TfVerbes::btAccGraveClick() { AppendToAnswer(btAccGrave); }
+void TfVerbes::btTremaClick() { AppendToAnswer(btTrema); }
+void TfVerbes::btAeClick() { AppendToAnswer(btAe); }
+void TfVerbes::btOeClick() { AppendToAnswer(btOe); }
+void TfVerbes::btUeClick() { AppendToAnswer(btUe); }

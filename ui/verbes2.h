@@ -1,14 +1,13 @@
 #pragma once
-// The quiz window: the main window of the program, owner of the lexicon and of the
-// running exercise.
+// The quiz window, the main window of the program: a view of the exercise that its
+// session runs. Each handler hands the learner's act to the session and shows what it
+// returns; the check marks of the settings menu mirror the session's settings.
 
 #include <QMainWindow>
 #include <functional>
 #include <string>
 
-#include "exercise/exercise_record.h"
-#include "exercise/question.h"
-#include "exercise/repetition.h"
+#include "exercise/quiz_session.h"
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
 #include "ui/dialogs.h"
@@ -22,6 +21,9 @@ class TAboutNotifier;
 class TfConj;
 class TfHelp;
 class TfMistakes;
+
+// The character height of the window's labels and edits, in pixels at 120 ppi.
+inline constexpr int kQuizFontHeight = 17;
 
 class TfVerbes final : public QMainWindow {
   Q_OBJECT
@@ -37,9 +39,9 @@ class TfVerbes final : public QMainWindow {
   // which must build them and hand them in at once.
   void AttachWindowsOnDemand(std::function<void()> create);
 
-  // Loads verbes.txt from the current directory, sets 20 questions, resets the
-  // exercise and seeds the generator. A failed load throws and leaves the rest undone.
-  void FormCreate();
+  // The creation handler, once the lexicon has been read: 20 questions, a new exercise,
+  // the generator seeded. Not called when reading failed: no question can be asked then.
+  void FormCreate(TVerbs0 verbs);
 
  private:
   void btQuestionClick();
@@ -49,7 +51,8 @@ class TfVerbes final : public QMainWindow {
   void mExerciseRepeatClick();
   void mExerciseExitClick();
   void mSettingsQuestionsClick();
-  void mSettingsInfHideClick();
+  // Every check item of "Astellungen": the marks become the session's settings.
+  void mSettingsClick();
   void mHelpHelpClick();
   void mHelpAboutClick();
   void btAccAiguClick();
@@ -108,48 +111,34 @@ class TfVerbes final : public QMainWindow {
 
   TAboutNotifier* pnAbout = nullptr;
 
+  // A check item of the menu and the setting it stands for.
+  struct SettingItem {
+    QAction* TfVerbes::*item;
+    bool ExerciseSettings::*setting;
+  };
+  static const SettingItem kSettingItems[];
+
   void BuildControls();
   void BuildMenu();
-  void ConnectHandlers();
+  void ConnectMenu();
   // A slot that runs handler inside the error guard.
   std::function<void()> Guarded(void (TfVerbes::*handler)());
 
-  // Empties the fields and starts an exercise of NewLength questions.
-  void ResetExercise(int NewLength);
-  void AskQuestion();
-  void CheckAnswer();
-  // Judges and records the answer, and shows its mistakes in the tooltip of the verdict
-  // and in the review window.
-  JudgedAnswer RecordAnswer(const std::string& typed);
-  // "Richteg!" or "Falsch! Richteg = ...", with the kinds of mistake when they are to be explained.
-  std::string VerdictOf(const JudgedAnswer& answer) const;
-  // Empties the record of the exercise and what shows it.
-  void ForgetAnswers();
-  void AppendToAnswer(const char* letter);
+  // Applies what a step of the session changed, in the order of its members.
+  void Show(const QuizUpdate& update);
+  QLineEdit* EditOf(QuizField field) const;
+  // The check marks, as the session's settings are.
+  void ShowSettings();
   void SetQuestionCaption(const std::string& caption);
-  // The check marks of the settings menu, as the question step reads them.
-  QuestionSettings CurrentQuestionSettings() const;
+  // The letter on the accent key, at the end of the answer.
+  void AppendToAnswer(const QPushButton* key);
   // Has the attached windows built now if they are not there yet.
   void NeedWindows();
 
   Dialogs& dialogs_;
-  UniformRandom& random_;
+  QuizSession session_;
   TfConj* conj_ = nullptr;
   TfHelp* help_ = nullptr;
   TfMistakes* mistakes_ = nullptr;
   std::function<void()> createWindows_;
-
-  int QuestionSetting = 0;  // for the next exercise
-  int ExerciseLength = 0;
-  int QuestionNumber = 0;  // 0 before the first question, ExerciseLength + 1 once over
-  int CorrectCount = 0;
-  int WrongCount = 0;
-  std::string ExpectedAnswer;
-  TVerbs0 Verbs;
-  Question CurrentQuestion;  // the one ExpectedAnswer was built for
-  ExerciseRecord record_;
-  Repetition repetition_;  // the mistakes the running exercise repeats, if any
 };
-
-// The quiz window of the running program.
-extern TfVerbes* fVerbes;

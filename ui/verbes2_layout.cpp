@@ -12,7 +12,6 @@
 #include "ui/about_text.h"
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
-#include "ui/verbes2_texts.h"
 #include "ui/widget_colours.h"
 
 namespace {
@@ -42,6 +41,7 @@ struct ButtonRow {
   int left, width;
   const char* caption;
   int key;  // with Ctrl, the same as a click; 0 for none
+  void (TfVerbes::*click)();
 };
 
 constexpr int kRowHeight = 31;
@@ -66,10 +66,10 @@ QAction* AddExplainedItem(QMenu* menu, const char* name, const char* caption, co
   return item;
 }
 
-QAction* AddSetting(QMenu* menu, const char* name, const char* caption, bool ticked) {
+// Ticked or not as the session's settings are, once the menu is built.
+QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
-  item->setChecked(ticked);
   return item;
 }
 
@@ -103,13 +103,13 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3},
-      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5},
-      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6},
-      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1, &TfVerbes::btAccAiguClick},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2, &TfVerbes::btAccGraveClick},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3, &TfVerbes::btTremaClick},
+      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4, &TfVerbes::btAeClick},
+      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5, &TfVerbes::btOeClick},
+      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6, &TfVerbes::btUeClick},
+      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0, &TfVerbes::btQuestionClick},
   };
 
   auto* client = new QWidget(this);
@@ -121,7 +121,7 @@ void TfVerbes::BuildControls() {
   laQuestion->adjustSize();
   for (const LabelRow& row : kLabels) {
     QLabel* label = AddLabel(client, row.name, row.left, row.top, row.caption);
-    SetScaledFont(label, kFontHeight);
+    SetScaledFont(label, kQuizFontHeight);
     label->adjustSize();
     this->*row.member = label;
   }
@@ -131,7 +131,7 @@ void TfVerbes::BuildControls() {
     auto* edit = new QLineEdit(client);
     edit->setObjectName(row.name);
     PlaceScaled(edit, row.left, row.top, row.width, kRowHeight);
-    SetScaledFont(edit, kFontHeight, row.bold);
+    SetScaledFont(edit, kQuizFontHeight, row.bold);
     edit->setReadOnly(row.readOnly);
     // Read-only fields can still be clicked to copy from them, but Tab skips them.
     edit->setFocusPolicy(row.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
@@ -157,6 +157,7 @@ void TfVerbes::BuildControls() {
       button->setToolTip(QStringLiteral("En %1 un d'Enn vun der Äntwert setzen (%2)")
                              .arg(QString::fromUtf8(row.caption), keys.toString(QKeySequence::PortableText)));
     }
+    connect(button, &QPushButton::clicked, this, Guarded(row.click));
     this->*row.member = button;
   }
   btQuestion->setFocusPolicy(Qt::StrongFocus);
@@ -190,17 +191,17 @@ void TfVerbes::BuildMenu() {
   mSettings = AddMenu(bar, "mSettings", "Astellungen");
   mSettingsQuestions = AddItem(mSettings, "mSettingsQuestions", "Zuel vun de Froen ...");
   mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", "Zäitenauswiel");
-  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP", "Partizip", false);
-  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC", "Perfekt", true);
-  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP", "Plusquamperfekt", true);
+  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP", "Partizip");
+  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC", "Perfekt");
+  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP", "Plusquamperfekt");
   mSettings->addMenu(mSettingsTenses);
-  mSettingsP100 = AddSetting(mSettings, "mSettingsP100", "Punkten op 100", false);
-  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench", "Keng Verben op -éieren", false);
-  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide", "Infinitiv verstoppen", false);
+  mSettingsP100 = AddSetting(mSettings, "mSettingsP100", "Punkten op 100");
+  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench", "Keng Verben op -éieren");
+  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide", "Infinitiv verstoppen");
   MenuItem1 = mSettings->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen", false);
-  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären", false);
+  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen");
+  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären");
   mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);

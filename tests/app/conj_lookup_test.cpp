@@ -29,7 +29,7 @@ const std::string kInputBox = "input: Lëtzeburgesch Verben | Konjugatioun vu we
 
 template <typename T>
 T* InConj(const char* name) {
-  return FindIn<T>(fConj, name);
+  return FindIn<T>(fConj(), name);
 }
 
 QString Heading() { return InConj<QLabel>("stTitle")->text(); }
@@ -51,8 +51,8 @@ class ConjLookupTest : public QObject {
  private slots:
   void startUpCreatesTheWindowHidden() {
     ProgramFixture program(kLexicon, StartedUntil::EventLoop);
-    QTRY_VERIFY(fConj);
-    QVERIFY(!fConj->isVisible());
+    QTRY_VERIFY(fConj());
+    QVERIFY(!fConj()->isVisible());
     QCOMPARE(Heading(), u"Perfekt"_s);
   }
 
@@ -60,7 +60,7 @@ class ConjLookupTest : public QObject {
     ProgramFixture program(kLexicon);
     LookUp(program, "bemierken");
     QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>{kInputBox});
-    QVERIFY(fConj->isVisible());
+    QVERIFY(fConj()->isVisible());
     QCOMPARE(Heading(), u"Konjugatioun vum Verb: bemierken"_s);
     QCOMPARE(Notes(),
              QString::fromUtf8(
@@ -81,10 +81,10 @@ class ConjLookupTest : public QObject {
   void aSecondLookupRefillsTheOpenWindow() {
     ProgramFixture program(kLexicon);
     LookUp(program, "sech wäschen");
-    const QPoint place = fConj->pos();
+    const QPoint place = fConj()->pos();
     LookUp(program, "reenen");
-    QVERIFY(fConj->isVisible());
-    QCOMPARE(fConj->pos(), place);
+    QVERIFY(fConj()->isVisible());
+    QCOMPARE(fConj()->pos(), place);
     QCOMPARE(Heading(), u"Konjugatioun vum Verb: reenen"_s);
     QCOMPARE(Notes(), u"\"Reenen\" huet e Partizip vun der Form: ge- + Radical + -t."_s);
     for (const char* grid : {"sgConjPC", "sgConjPQP"})
@@ -97,13 +97,13 @@ class ConjLookupTest : public QObject {
   void cancelOrAShortAnswerOnlyClearsTheNotes() {
     ProgramFixture program(kLexicon);
     LookUp(program, std::nullopt);  // cancelled before any lookup: nothing is shown
-    QVERIFY(!fConj->isVisible());
+    QVERIFY(!fConj()->isVisible());
     QCOMPARE(Heading(), u"Perfekt"_s);
 
     LookUp(program, "kafen");
     for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("ass")}) {
       LookUp(program, answer);
-      QVERIFY(fConj->isVisible());
+      QVERIFY(fConj()->isVisible());
       QVERIFY(Notes().isEmpty());
       QCOMPARE(Heading(), u"Konjugatioun vum Verb: kafen"_s);
       QCOMPARE(Cell("sgConjPQP", 2, 3), u"si hate gekaaft"_s);
@@ -124,20 +124,20 @@ class ConjLookupTest : public QObject {
   void closeHidesAndTheNextLookupShowsItAgain() {
     ProgramFixture program(kLexicon);
     LookUp(program, "kafen");
-    const QPoint place = fConj->pos();
+    const QPoint place = fConj()->pos();
     QTest::mouseClick(InConj<QPushButton>("btClose"), Qt::LeftButton);
-    QVERIFY(!fConj->isVisible());
-    QVERIFY(fVerbes->isVisible());
+    QVERIFY(!fConj()->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     LookUp(program, "mierken");
-    QVERIFY(fConj->isVisible());
-    QCOMPARE(fConj->pos(), place);
+    QVERIFY(fConj()->isVisible());
+    QCOMPARE(fConj()->pos(), place);
     QCOMPARE(Heading(), u"Konjugatioun vum Verb: mierken"_s);
   }
 
   void closingTheQuizWindowEndsTheProgramWhileTheLookupIsOpen() {
     ProgramFixture program(kLexicon);
     LookUp(program, "kafen");
-    QCOMPARE(RunEventLoop([] { fVerbes->close(); }), 0);
+    QCOMPARE(RunEventLoop([] { fVerbes()->close(); }), 0);
   }
 };
 

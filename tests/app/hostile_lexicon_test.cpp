@@ -49,7 +49,7 @@ class HostileLexiconTest : public QObject {
     QFETCH(QString, message);
     ProgramFixture program(prepare);
     QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>{"Quirbel2 | " + message.toStdString() + " | error"});
-    QVERIFY(fVerbes->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     // Nothing was read, so there is no exercise: the question button does nothing.
     Press("btQuestion");
     QVERIFY(program.dialogs.TakeShown().empty());
@@ -71,7 +71,7 @@ class HostileLexiconTest : public QObject {
     QElapsedTimer clock;
     clock.start();
     Press("btQuestion");
-    fVerbes->repaint();
+    fVerbes()->repaint();
     const qint64 elapsed = clock.elapsed();
     qInfo("a wrong answer to a 10 MB participle judged and shown in %lld ms", elapsed);
     const QLineEdit* verdict = Find<QLineEdit>("edEval");
@@ -83,10 +83,10 @@ class HostileLexiconTest : public QObject {
     program.dialogs.Answer("fueren");
     clock.restart();
     Find<QAction>("mExerciseConj")->trigger();
-    fConj->repaint();
+    fConj()->repaint();
     const qint64 lookup = clock.elapsed();
     qInfo("its lookup filled and shown in %lld ms", lookup);
-    QVERIFY(fConj->isVisible());
+    QVERIFY(fConj()->isVisible());
     QVERIFY2(lookup < 1000, "the lookup took a second or more");
   }
 };

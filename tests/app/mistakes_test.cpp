@@ -41,7 +41,7 @@ void Ask(ProgramFixture& program, const std::vector<int>& draws) {
 
 template <typename T>
 T* InReview(const char* name) {
-  return FindIn<T>(fMistakes, name);
+  return FindIn<T>(fMistakes(), name);
 }
 
 QStringList Row(int row) {
@@ -145,11 +145,11 @@ class MistakesTest : public QObject {
 
   void reviewShowsEveryMistakeWhileOpen() {
     ProgramFixture program({kafen, goen, iergeren});
-    QVERIFY(!fMistakes->isVisible());
+    QVERIFY(!fMistakes()->isVisible());
     Choose("mExerciseMistakes");
-    QVERIFY(fMistakes->isVisible());
-    QVERIFY(fVerbes->isVisible());
-    QCOMPARE(fMistakes->windowTitle(), u"Quirbel2: Feeler nokucken"_s);
+    QVERIFY(fMistakes()->isVisible());
+    QVERIFY(fVerbes()->isVisible());
+    QCOMPARE(fMistakes()->windowTitle(), u"Quirbel2: Feeler nokucken"_s);
     QVERIFY(!InReview<QLabel>("stExplanation")->text().isEmpty());
     QVERIFY(InReview<QLabel>("stNoMistakes")->isVisible());
     QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 0);
@@ -174,15 +174,15 @@ class MistakesTest : public QObject {
 
     // "Neien Exercice" empties it; a closed window keeps up and shows it when opened.
     QTest::mouseClick(InReview<QPushButton>("btClose"), Qt::LeftButton);
-    QVERIFY(!fMistakes->isVisible());
-    QVERIFY(fVerbes->isVisible());
+    QVERIFY(!fMistakes()->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     Choose("mExerciseNew");
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(TenseCounts(), (QStringList{u"0/0"_s, u"0/0"_s, u"0/0"_s}));
     Ask(program, {0, 2, 0, 0});
     Answer(u"ech hat kaf"_s);
     Choose("mExerciseMistakes");
-    QVERIFY(fMistakes->isVisible());
+    QVERIFY(fMistakes()->isVisible());
     QCOMPARE(Row(0), (QStringList{u"1"_s, u"kafen"_s, u"Plusquamperfekt (1. Pers. singulier)"_s, u"ech hat kaf"_s,
                                   u"ech hat kaaft"_s, u"Partizip: kaaft amplaz kaf"_s}));
     QVERIFY(program.random.AllUsed());
@@ -190,10 +190,10 @@ class MistakesTest : public QObject {
 
   void reviewWindowLooksLikeTheOthers() {
     ProgramFixture program({kafen});
-    QVERIFY(!fMistakes->testAttribute(Qt::WA_QuitOnClose));
-    const Qt::WindowFlags flags = fMistakes->windowFlags();
+    QVERIFY(!fMistakes()->testAttribute(Qt::WA_QuitOnClose));
+    const Qt::WindowFlags flags = fMistakes()->windowFlags();
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    QCOMPARE(fMistakes->size(), QSize(Scaled(1120), Scaled(557)));
+    QCOMPARE(fMistakes()->size(), QSize(Scaled(1120), Scaled(557)));
     const auto* table = InReview<QTableWidget>("sgMistakes");
     QCOMPARE(table->geometry(), QRect(Scaled(16), Scaled(172), Scaled(1088), Scaled(332)));
     QCOMPARE(table->palette().color(QPalette::Base), QColor(255, 251, 240));
@@ -318,7 +318,7 @@ class MistakesTest : public QObject {
     QVERIFY(!Item("mExerciseRepeat")->isEnabled());
     Choose("mExerciseRepeat");
     Choose("mExerciseMistakes");
-    QVERIFY(fMistakes->isVisible());
+    QVERIFY(fMistakes()->isVisible());
     QVERIFY(program.dialogs.TakeShown().empty());
     QVERIFY(program.random.Bounds().empty());
   }

@@ -108,10 +108,10 @@ class QuizWindowTest : public QObject {
   void startsReadyWithTwentyQuestions() {
     ProgramFixture program({kafen});
     QVERIFY(Shown(program).empty());
-    QCOMPARE(fVerbes->windowTitle(), u"Lëtzebuergesch Verben: Partizip"_s);
-    QVERIFY(!(fVerbes->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(fVerbes->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(fVerbes->windowFlags() & Qt::WindowCloseButtonHint);
+    QCOMPARE(fVerbes()->windowTitle(), u"Lëtzebuergesch Verben: Partizip"_s);
+    QVERIFY(!(fVerbes()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(fVerbes()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(fVerbes()->windowFlags() & Qt::WindowCloseButtonHint);
     QCOMPARE(Caption("laQuestion"), u"Fro"_s);
     QCOMPARE(ButtonCaption(), u"Fro"_s);
     for (const char* edit : kAllEdits) QVERIFY2(Text(edit).isEmpty(), edit);
@@ -119,8 +119,8 @@ class QuizWindowTest : public QObject {
       QCOMPARE(Background(edit), kCream);
     QCOMPARE(Background("edVerb"), QColor(192, 192, 192));
     QCOMPARE(Background("edConj"), QColor(192, 192, 192));
-    QCOMPARE(Background("edVerbGe"), fVerbes->palette().color(QPalette::Window));
-    QCOMPARE(Background("edVerbFr"), fVerbes->palette().color(QPalette::Window));
+    QCOMPARE(Background("edVerbGe"), fVerbes()->palette().color(QPalette::Window));
+    QCOMPARE(Background("edVerbFr"), fVerbes()->palette().color(QPalette::Window));
     QVERIFY(!Ticked("mSettingsTensesPP"));
     QVERIFY(Ticked("mSettingsTensesPC"));
     QVERIFY(Ticked("mSettingsTensesPQP"));
@@ -198,13 +198,13 @@ class QuizWindowTest : public QObject {
 
   void windowHasItsSizeAndTheCountersAlignRight() {
     ProgramFixture program({kafen});
-    QCOMPARE(fVerbes->centralWidget()->size(), QSize(Scaled(631), Scaled(363)));
-    QCOMPARE(fVerbes->pos(), QPoint(Scaled(189), Scaled(209)));
+    QCOMPARE(fVerbes()->centralWidget()->size(), QSize(Scaled(631), Scaled(363)));
+    QCOMPARE(fVerbes()->pos(), QPoint(Scaled(189), Scaled(209)));
     QVERIFY(Find<QLabel>("laQuestion")->font().underline());
     for (const char* edit : {"edQuestions", "edCorrect", "edFalse", "edSuccess"})
       QVERIFY2(Edit(edit)->alignment() & Qt::AlignRight, edit);
     // Resizing keeps every control in its place.
-    fVerbes->resize(fVerbes->width() + 200, fVerbes->height() + 100);
+    fVerbes()->resize(fVerbes()->width() + 200, fVerbes()->height() + 100);
     QCOMPARE(Find<QPushButton>("btQuestion")->pos(), QPoint(Scaled(522), Scaled(320)));
   }
 
@@ -641,7 +641,7 @@ class QuizWindowTest : public QObject {
   void startWithoutLexicon() {
     ProgramFixture program(NoLexiconFile{});
     QCOMPARE(Shown(program), std::vector<std::string>{"Quirbel2 | File not found | error"});
-    QVERIFY(fVerbes->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     QCOMPARE(Caption("laQuestion"), u"Fro"_s);
     Press("btQuestion");
     QVERIFY(Shown(program).empty());
@@ -717,19 +717,19 @@ class QuizWindowTest : public QObject {
 
   void helpShowsAndHides() {
     ProgramFixture program({kafen});
-    QVERIFY(!fHelp->isVisible());
+    QVERIFY(!fHelp()->isVisible());
     Choose("mHelpHelp");
-    QVERIFY(fHelp->isVisible());
+    QVERIFY(fHelp()->isVisible());
     Choose("mHelpHelp");
-    QVERIFY(!fHelp->isVisible());
+    QVERIFY(!fHelp()->isVisible());
     Choose("mHelpHelp");
-    const QPoint place = fHelp->pos();
-    QTest::mouseClick(fHelp->findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
-    QVERIFY(!fHelp->isVisible());
-    QVERIFY(fVerbes->isVisible());
+    const QPoint place = fHelp()->pos();
+    QTest::mouseClick(fHelp()->findChild<QPushButton*>(u"btClose"_s), Qt::LeftButton);
+    QVERIFY(!fHelp()->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     Choose("mHelpHelp");
-    QVERIFY(fHelp->isVisible());
-    QCOMPARE(fHelp->pos(), place);
+    QVERIFY(fHelp()->isVisible());
+    QCOMPARE(fHelp()->pos(), place);
   }
 
   void aboutShowsAndHides() {
@@ -759,10 +759,10 @@ class QuizWindowTest : public QObject {
       Choose("mHelpHelp");
       QCOMPARE(RunEventLoop([how] {
                  if (std::string_view(how) == "Verloossen") Choose("mExerciseExit");
-                 else fVerbes->close();
+                 else fVerbes()->close();
                }),
                0);
-      QVERIFY(!fVerbes->isVisible());
+      QVERIFY(!fVerbes()->isVisible());
     }
   }
 };

@@ -27,7 +27,7 @@ class PaintWatcher final : public QObject {
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) windowsAtPaint.push_back(fConj || fHelp || fMistakes);
+    if (event->type() == QEvent::Paint) windowsAtPaint.push_back(fConj() || fHelp() || fMistakes());
     return false;
   }
 };
@@ -55,16 +55,16 @@ class StartupTest : public QObject {
   void hiddenWindowsFollowTheFirstFrame() {
     ProgramFixture program(kLexicon, StartedUntil::EventLoop);
     PaintWatcher watcher;
-    fVerbes->installEventFilter(&watcher);
-    QVERIFY(!fConj);
-    QVERIFY(!fHelp);
-    QVERIFY(!fMistakes);
-    QTRY_VERIFY(fConj && fHelp && fMistakes);
+    fVerbes()->installEventFilter(&watcher);
+    QVERIFY(!fConj());
+    QVERIFY(!fHelp());
+    QVERIFY(!fMistakes());
+    QTRY_VERIFY(fConj() && fHelp() && fMistakes());
     QCOMPARE(watcher.windowsAtPaint.front(), false);
-    QVERIFY(!fConj->isVisible());
-    QVERIFY(!fHelp->isVisible());
-    QVERIFY(!fMistakes->isVisible());
-    QVERIFY(fVerbes->isVisible());
+    QVERIFY(!fConj()->isVisible());
+    QVERIFY(!fHelp()->isVisible());
+    QVERIFY(!fMistakes()->isVisible());
+    QVERIFY(fVerbes()->isVisible());
     QCOMPARE(TopLevelsOf<TfConj>(), 1);
     QCOMPARE(TopLevelsOf<TfHelp>(), 1);
     QCOMPARE(TopLevelsOf<TfMistakes>(), 1);
@@ -85,27 +85,27 @@ class StartupTest : public QObject {
     QFETCH(QString, shown);
     ProgramFixture program(kLexicon, StartedUntil::EventLoop);
     PaintWatcher watcher;
-    fVerbes->installEventFilter(&watcher);
-    QVERIFY(!fConj && !fHelp && !fMistakes);
+    fVerbes()->installEventFilter(&watcher);
+    QVERIFY(!fConj() && !fHelp() && !fMistakes());
     if (shown == u"fConj"_s) program.dialogs.Answer("kafen");
     Choose(item.toLatin1().constData());
-    QVERIFY(fConj && fHelp && fMistakes);
-    const TfConj* conj = fConj;
-    const TfHelp* help = fHelp;
-    const TfMistakes* mistakes = fMistakes;
+    QVERIFY(fConj() && fHelp() && fMistakes());
+    const TfConj* conj = fConj();
+    const TfHelp* help = fHelp();
+    const TfMistakes* mistakes = fMistakes();
     const auto onlyTheChosenIsShown = [&] {
-      QCOMPARE(fHelp->isVisible(), shown == u"fHelp"_s);
-      QCOMPARE(fConj->isVisible(), shown == u"fConj"_s);
-      QCOMPARE(fMistakes->isVisible(), shown == u"fMistakes"_s);
+      QCOMPARE(fHelp()->isVisible(), shown == u"fHelp"_s);
+      QCOMPARE(fConj()->isVisible(), shown == u"fConj"_s);
+      QCOMPARE(fMistakes()->isVisible(), shown == u"fMistakes"_s);
     };
     onlyTheChosenIsShown();
-    if (shown == u"fHelp"_s) QVERIFY(FindIn<QPlainTextEdit>(fHelp, "Memo1")->toPlainText().startsWith(u"Quirbel2"_s));
-    if (shown == u"fConj"_s) QCOMPARE(FindIn<QLabel>(fConj, "stTitle")->text(), u"Konjugatioun vum Verb: kafen"_s);
+    if (shown == u"fHelp"_s) QVERIFY(FindIn<QPlainTextEdit>(fHelp(), "Memo1")->toPlainText().startsWith(u"Quirbel2"_s));
+    if (shown == u"fConj"_s) QCOMPARE(FindIn<QLabel>(fConj(), "stTitle")->text(), u"Konjugatioun vum Verb: kafen"_s);
 
     LetTheStartFinish(watcher);
-    QVERIFY(fConj == conj);
-    QVERIFY(fHelp == help);
-    QVERIFY(fMistakes == mistakes);
+    QVERIFY(fConj() == conj);
+    QVERIFY(fHelp() == help);
+    QVERIFY(fMistakes() == mistakes);
     QCOMPARE(TopLevelsOf<TfConj>(), 1);
     QCOMPARE(TopLevelsOf<TfHelp>(), 1);
     QCOMPARE(TopLevelsOf<TfMistakes>(), 1);

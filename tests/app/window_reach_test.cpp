@@ -37,65 +37,65 @@ class WindowReachTest : public QObject {
   // The conjugation window, 616 pixels high from y = 170, would end below the screen.
   void eachWindowLiesOnTheScreenWhereItsPlaceFits() {
     ProgramFixture program({kafen});
-    QCOMPARE(fVerbes->pos(), QPoint(189, 209));
+    QCOMPARE(fVerbes()->pos(), QPoint(189, 209));
     Choose("mHelpHelp");
-    QVERIFY(fHelp->isVisible());
-    QCOMPARE(fHelp->pos(), QPoint(202, 145));
+    QVERIFY(fHelp()->isVisible());
+    QCOMPARE(fHelp()->pos(), QPoint(202, 145));
 
     LookUp(program, "kafen");
-    QVERIFY(fConj->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(fConj));
-    QVERIFY2(Available().contains(fConj->frameGeometry()), "the conjugation window leaves the screen");
-    QCOMPARE(fConj->frameGeometry().bottom(), Available().bottom());  // moved no more than needed
-    QCOMPARE(fConj->pos().x(), 558);                                  // and only upwards
-    QCOMPARE(fConj->size(), QSize(678, 616));
+    QVERIFY(fConj()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(fConj()));
+    QVERIFY2(Available().contains(fConj()->frameGeometry()), "the conjugation window leaves the screen");
+    QCOMPARE(fConj()->frameGeometry().bottom(), Available().bottom());  // moved no more than needed
+    QCOMPARE(fConj()->pos().x(), 558);                                  // and only upwards
+    QCOMPARE(fConj()->size(), QSize(678, 616));
     Choose("mExerciseMistakes");
-    QVERIFY(fMistakes->isVisible());
-    QCOMPARE(fMistakes->pos(), QPoint(120, 150));
+    QVERIFY(fMistakes()->isVisible());
+    QCOMPARE(fMistakes()->pos(), QPoint(120, 150));
     for (const QWidget* window :
-         {static_cast<QWidget*>(fVerbes), static_cast<QWidget*>(fHelp), static_cast<QWidget*>(fMistakes)})
+         {static_cast<QWidget*>(fVerbes()), static_cast<QWidget*>(fHelp()), static_cast<QWidget*>(fMistakes())})
       QVERIFY(Available().contains(window->frameGeometry()));
 
     // Closed and looked up again, it comes back at the same place.
-    const QPoint place = fConj->pos();
-    fConj->close();
+    const QPoint place = fConj()->pos();
+    fConj()->close();
     LookUp(program, "kafen");
-    QCOMPARE(fConj->pos(), place);
+    QCOMPARE(fConj()->pos(), place);
   }
 
   void aLookupBringsBackAMinimisedConjugationWindow() {
     ProgramFixture program({kafen});
     LookUp(program, "kafen");
-    QVERIFY(QTest::qWaitForWindowExposed(fConj));
-    fConj->showMinimized();
-    QTRY_VERIFY(fConj->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(fConj()));
+    fConj()->showMinimized();
+    QTRY_VERIFY(fConj()->isMinimized());
     LookUp(program, "kafen");
-    QVERIFY(fConj->isVisible());
-    QVERIFY(!fConj->isMinimized());
+    QVERIFY(fConj()->isVisible());
+    QVERIFY(!fConj()->isMinimized());
   }
 
   void helpShowsAMinimisedHelpWindow() {
     ProgramFixture program({kafen});
     Choose("mHelpHelp");
-    QVERIFY(QTest::qWaitForWindowExposed(fHelp));
-    fHelp->showMinimized();
-    QTRY_VERIFY(fHelp->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(fHelp()));
+    fHelp()->showMinimized();
+    QTRY_VERIFY(fHelp()->isMinimized());
     Choose("mHelpHelp");
-    QVERIFY(fHelp->isVisible());
-    QVERIFY(!fHelp->isMinimized());
+    QVERIFY(fHelp()->isVisible());
+    QVERIFY(!fHelp()->isMinimized());
     Choose("mHelpHelp");  // shown and not minimised: hidden as before
-    QVERIFY(!fHelp->isVisible());
+    QVERIFY(!fHelp()->isVisible());
   }
 
   void theReviewCommandBringsBackAMinimisedReviewWindow() {
     ProgramFixture program({kafen});
     Choose("mExerciseMistakes");
-    QVERIFY(QTest::qWaitForWindowExposed(fMistakes));
-    fMistakes->showMinimized();
-    QTRY_VERIFY(fMistakes->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(fMistakes()));
+    fMistakes()->showMinimized();
+    QTRY_VERIFY(fMistakes()->isMinimized());
     Choose("mExerciseMistakes");
-    QVERIFY(fMistakes->isVisible());
-    QVERIFY(!fMistakes->isMinimized());
+    QVERIFY(fMistakes()->isVisible());
+    QVERIFY(!fMistakes()->isMinimized());
   }
 };
 

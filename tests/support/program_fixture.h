@@ -32,55 +32,80 @@ struct NoLexiconFile {};
 // is active, or only as far as main() goes before it runs the event loop.
 enum class StartedUntil { EveryWindowExists, EventLoop };
 
+// Writes the lines as the file path.
+inline void WriteLexicon(const QString& path, const std::vector<std::string>& lines) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test lexicon");
+  for (const std::string& line : lines) file.write((line + "\n").c_str());
+}
+
 class ProgramFixture {
  public:
   // Starts with these lines in verbes.txt.
   explicit ProgramFixture(const std::vector<std::string>& lexicon, StartedUntil until = StartedUntil::EveryWindowExists)
       : previous_(QDir::currentPath()) {
-    QFile file(folder_.filePath(QStringLiteral("verbes.txt")));
-    if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write the test lexicon");
-    for (const std::string& line : lexicon) file.write((line + "\n").c_str());
-    file.close();
+    WriteLexicon(folder_.filePath(QStringLiteral("verbes.txt")), lexicon);
     Start(until);
   }
 
   explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(StartedUntil::EveryWindowExists); }
 
-  // Starts after prepare has made what it likes of verbes.txt in the given folder.
-  explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare) : previous_(QDir::currentPath()) {
+  // Starts after prepare has made what it likes of verbes.txt in the given folder, the
+  // working directory; the program runs from programFolder.
+  explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare,
+                          const QString& programFolder = QCoreApplication::applicationDirPath())
+      : previous_(QDir::currentPath()) {
     prepare(folder_.path());
-    Start(StartedUntil::EveryWindowExists);
+    Start(StartedUntil::EveryWindowExists, programFolder);
   }
 
   ~ProgramFixture() {
     windows_.reset();
+    running_ = nullptr;
     QDir::setCurrent(previous_);
   }
+
+  // The program of the running test, whose windows the helpers below reach.
+  static ProgramFixture& Running() {
+    if (!running_) qFatal("no program is running");
+    return *running_;
+  }
+  const ApplicationWindows& windows() const { return *windows_; }
 
   ScriptedDialogs dialogs;
   ScriptedRandom random;
 
  private:
-  void Start(StartedUntil until) {
+  void Start(StartedUntil until, const QString& programFolder = QCoreApplication::applicationDirPath()) {
     SetApplicationIdentity();
     QDir::setCurrent(folder_.path());
-    windows_ = std::make_unique<ApplicationWindows>(dialogs, random);
-    fVerbes->show();
+    running_ = this;
+    windows_ = std::make_unique<ApplicationWindows>(dialogs, random, programFolder.toStdString());
+    TfVerbes& quiz = windows_->fVerbes();
+    quiz.show();
     if (until == StartedUntil::EventLoop) return;
-    fVerbes->activateWindow();
-    if (!QTest::qWaitForWindowActive(fVerbes)) qFatal("the quiz window was not shown");
+    quiz.activateWindow();
+    if (!QTest::qWaitForWindowActive(&quiz)) qFatal("the quiz window was not shown");
     // The other windows follow the quiz window's first frame.
-    if (!QTest::qWaitFor([] { return fConj && fHelp && fMistakes; })) qFatal("the hidden windows were not created");
+    if (!QTest::qWaitFor([this] { return windows_->fConj() && windows_->fHelp() && windows_->fMistakes(); }))
+      qFatal("the hidden windows were not created");
   }
 
+  inline static ProgramFixture* running_ = nullptr;
   QTemporaryDir folder_;
   QString previous_;
   std::unique_ptr<ApplicationWindows> windows_;
 };
 
+// The windows of the running program; the hidden ones are null until created.
+inline TfVerbes* fVerbes() { return &ProgramFixture::Running().windows().fVerbes(); }
+inline TfConj* fConj() { return ProgramFixture::Running().windows().fConj(); }
+inline TfHelp* fHelp() { return ProgramFixture::Running().windows().fHelp(); }
+inline TfMistakes* fMistakes() { return ProgramFixture::Running().windows().fMistakes(); }
+
 template <typename T>
 T* Find(const char* name) {
-  return FindIn<T>(fVerbes, name);
+  return FindIn<T>(fVerbes(), name);
 }
 
 // Chooses an item of the quiz window's menu.

@@ -1,0 +1,135 @@
+#include "quiz_session.h"
+
+#include "exercise/mistake_labels.h"
+#include "exercise/question_setting.h"
+
+QuestionSettings ExerciseSettings::ForQuestions() const {
+  QuestionSettings settings;
+  settings.AskParticiple = AskParticiple;
+  settings.AskPerfekt = AskPerfekt;
+  settings.AskPlusquamperfekt = AskPlusquamperfekt;
+  settings.NoFrenchVerbs = NoFrenchVerbs;
+  settings.NoEnEndings = NoEnEndings;
+  return settings;
+}
+
+QuizSession::QuizSession(UniformRandom& random) : random_(random) {}
+
+QuizUpdate QuizSession::Start(TVerbs0 verbs, std::uint32_t seed) {
+  verbs_ = std::move(verbs);
+  settings_.QuestionSetting = 20;
+  QuizUpdate update = Reset(settings_.QuestionSetting);
+  random_.Seed(seed);
+  return update;
+}
+
+QuizUpdate QuizSession::Reset(int newLength) {
+  exerciseLength_ = newLength;
+  questionNumber_ = 0;
+  correctCount_ = 0;
+  wrongCount_ = 0;
+  asking_ = false;
+  record_.Clear();
+  repetition_.Clear();
+
+  QuizUpdate update;
+  update.QuestionLabel = kAskCaption;
+  for (QuizField field : {QuizField::Verb, QuizField::German, QuizField::French, QuizField::Conj, QuizField::Answer,
+                          QuizField::Eval, QuizField::Questions, QuizField::Correct, QuizField::Wrong, QuizField::Mark})
+    update.Texts.emplace_back(field, "");
+  update.VerdictToolTip = "";
+  update.MarkBackground = MarkColour::Cream;
+  update.ButtonCaption = kAskCaption;
+  update.RecordChanged = true;
+  return update;
+}
+
+QuizUpdate QuizSession::Press(const std::string& typed) { return asking_ ? Judge(typed) : Ask(); }
+
+QuizUpdate QuizSession::NewExercise() { return Reset(settings_.QuestionSetting); }
+
+QuizUpdate QuizSession::RepeatMistakes() {
+  if (std::optional<QuizMessage> message = NoQuestionMessage()) {
+    QuizUpdate update;
+    update.Message = std::move(message);
+    return update;
+  }
+  Repetition repetition;
+  repetition.Start(record_, settings_.ForQuestions(), random_);
+  QuizUpdate update = Reset(repetition.ExerciseLength());
+  repetition_ = std::move(repetition);
+  return update;
+}
+
+std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
+  const std::optional<NoQuestion> reason = WhyNoQuestion(verbs_, settings_.ForQuestions());
+  if (!reason) return std::nullopt;
+  return QuizMessage{"Fehler",
+                     *reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!"
+                                                    : "Et gëtt kee Verb, dat gefrot ka ginn!",
+                     QuizMessageKind::Error};
+}
+
+QuizUpdate QuizSession::Ask() {
+  QuizUpdate update;
+  if (questionNumber_ >= exerciseLength_) return update;  // over, or never set up
+  if ((update.Message = NoQuestionMessage())) return update;
+
+  ++questionNumber_;
+  update.QuestionLabel = QuestionCaption(questionNumber_, exerciseLength_);
+  question_ = *repetition_.Next(questionNumber_, verbs_, settings_.ForQuestions(), random_);
+  // A hidden infinitive is already empty: the reset and the setting empty it.
+  if (!settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, question_.Infinitive);
+  update.Texts.emplace_back(QuizField::German, question_.German);
+  update.Texts.emplace_back(QuizField::French, question_.French);
+  update.Texts.emplace_back(QuizField::Conj, question_.Description);
+  update.Texts.emplace_back(QuizField::Answer, "");
+  update.Texts.emplace_back(QuizField::Eval, "");
+  update.VerdictToolTip = "";  // the kinds of mistake go with the verdict
+  update.FocusAnswer = true;
+  update.ButtonCaption = kAnswerCaption;
+  asking_ = true;
+  return update;
+}
+
+QuizUpdate QuizSession::Judge(const std::string& typed) {
+  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed);
+  record_.Add(answer);
+  ++(answer.Right ? correctCount_ : wrongCount_);
+  asking_ = false;
+
+  QuizUpdate update;
+  const std::string verdict = VerdictText(answer.Right, question_.ExpectedAnswer);
+  const bool explained = !answer.Right && settings_.ExplainMistakes;
+  update.Texts.emplace_back(QuizField::Eval, explained ? ExplainedVerdict(verdict, answer.Mistake) : verdict);
+  update.VerdictWrong = !answer.Right;
+  update.VerdictToolTip = JoinedLabels(answer.Mistake);
+  update.Texts.emplace_back(QuizField::Questions, std::to_string(questionNumber_));
+  update.Texts.emplace_back(QuizField::Correct, std::to_string(correctCount_));
+  update.Texts.emplace_back(QuizField::Wrong, std::to_string(wrongCount_));
+  const int maximum = MarkMaximum(settings_.OutOf100);
+  const int mark = RunningMark(correctCount_, questionNumber_, maximum);
+  update.Texts.emplace_back(QuizField::Mark, std::to_string(mark));
+  update.MarkBackground = ColourOfMark(mark, maximum);
+  update.ButtonCaption = kAskCaption;
+  update.RecordChanged = true;
+  if (questionNumber_ == exerciseLength_) {
+    update.Message = QuizMessage{"Lëtzebuergesch Verben", "Enn vum Exercice...", QuizMessageKind::Information};
+    // The box is modal: nothing can be pressed before it is closed.
+    ++questionNumber_;
+  }
+  return update;
+}
+
+QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
+  QuizUpdate update;
+  if (settings.HideInfinitive != settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, "");
+  settings_ = settings;
+  return update;
+}
+
+std::string QuizSession::QuestionSettingText() const { return std::to_string(settings_.QuestionSetting); }
+
+void QuizSession::TakeQuestionSetting(const std::string& typed) {
+  if (const std::optional<int> setting = QuestionSettingFromInput(typed)) settings_.QuestionSetting = *setting;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// The exercise of the quiz window, without the window: the settings, the counters, the
+// question asked and its expected form, the verdict and the mark, the record of the
+// mistakes and their repetition. Each step returns what the window must show, so that
+// the rules of an exercise are tested without a display.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exercise/exercise_record.h"
+#include "exercise/marking.h"
+#include "exercise/question.h"
+#include "exercise/repetition.h"
+#include "exercise/uniform_random.h"
+#include "lexicon/verb.h"
+
+inline constexpr const char* kAskCaption = "Fro";         // the next press asks a question
+inline constexpr const char* kAnswerCaption = "Äntwert";  // the next press judges the answer
+
+// The check marks of the menu "Astellungen" and the number of questions, which the
+// window's menu mirrors.
+struct ExerciseSettings {
+  bool AskParticiple = false;
+  bool AskPerfekt = true;
+  bool AskPlusquamperfekt = true;
+  bool OutOf100 = false;
+  bool NoFrenchVerbs = false;  // no infinitive ending in "éieren"
+  bool HideInfinitive = false;
+  bool NoEnEndings = false;
+  bool ExplainMistakes = false;
+  // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
+  int QuestionSetting = 0;
+
+  // What shapes the drawing of a question.
+  QuestionSettings ForQuestions() const;
+};
+
+// The edits of the quiz window that a step writes.
+enum class QuizField { Verb, German, French, Conj, Answer, Eval, Questions, Correct, Wrong, Mark };
+
+enum class QuizMessageKind { Error, Information };
+
+// A modal message box with one OK button.
+struct QuizMessage {
+  std::string Caption;
+  std::string Text;
+  QuizMessageKind Kind = QuizMessageKind::Information;
+
+  bool operator==(const QuizMessage& other) const {
+    return Caption == other.Caption && Text == other.Text && Kind == other.Kind;
+  }
+};
+
+// What one step changes in the window; what it does not name stays as it is. The
+// window applies it in the order of the members, the message last.
+struct QuizUpdate {
+  std::optional<std::string> QuestionLabel;              // laQuestion
+  std::vector<std::pair<QuizField, std::string>> Texts;  // in this order; "" empties the edit
+  std::optional<bool> VerdictWrong;                      // the verdict in red, else in the default colour
+  std::optional<std::string> VerdictToolTip;             // the kinds of mistake
+  std::optional<MarkColour> MarkBackground;
+  bool FocusAnswer = false;
+  std::optional<std::string> ButtonCaption;  // btQuestion
+  bool RecordChanged = false;                // the review of the mistakes, and whether they can be repeated
+  std::optional<QuizMessage> Message;
+};
+
+class QuizSession {
+ public:
+  explicit QuizSession(UniformRandom& random);
+
+  // Once the lexicon has been read: 20 questions, a new exercise, the generator seeded.
+  // Never called when reading failed, so that exercise has no question to ask.
+  QuizUpdate Start(TVerbs0 verbs, std::uint32_t seed);
+
+  // The button: asks the next question, or judges the typed answer to the pending one.
+  QuizUpdate Press(const std::string& typed);
+  // At any moment; a pending question is dropped without being counted.
+  QuizUpdate NewExercise();
+  // A new exercise of the questions answered wrong in this one; as NewExercise().
+  QuizUpdate RepeatMistakes();
+  // New check marks. A change of the hidden infinitive empties the infinitive at once;
+  // the others apply from the next question or answer.
+  QuizUpdate ChangeSettings(const ExerciseSettings& settings);
+
+  // The default of the input box for the number of questions.
+  std::string QuestionSettingText() const;
+  // What the learner typed there: nothing changes for an empty text, a number below 5
+  // becomes 5. Throws std::invalid_argument ("\"x\" is an invalid integer") for anything
+  // else but a 32-bit number. The running exercise keeps its length.
+  void TakeQuestionSetting(const std::string& typed);
+
+  const ExerciseSettings& Settings() const { return settings_; }
+  const TVerbs0& Verbs() const { return verbs_; }
+  const ExerciseRecord& Record() const { return record_; }
+  // Whether the running exercise has a mistake to repeat.
+  bool CanRepeat() const { return !record_.Mistakes().empty(); }
+  // Whether the next press judges an answer.
+  bool Asking() const { return asking_; }
+  int ExerciseLength() const { return exerciseLength_; }
+  int QuestionNumber() const { return questionNumber_; }
+
+ private:
+  QuizUpdate Reset(int newLength);
+  QuizUpdate Ask();
+  QuizUpdate Judge(const std::string& typed);
+  // The "Fehler" box when no question can be asked now.
+  std::optional<QuizMessage> NoQuestionMessage() const;
+
+  UniformRandom& random_;
+  TVerbs0 verbs_;
+  ExerciseSettings settings_;
+  int exerciseLength_ = 0;
+  int questionNumber_ = 0;  // 0 before the first question, exerciseLength_ + 1 once over
+  int correctCount_ = 0;
+  int wrongCount_ = 0;
+  bool asking_ = false;
+  Question question_;  // the pending or last question, with its expected form
+  ExerciseRecord record_;
+  Repetition repetition_;  // the mistakes the running exercise repeats, if any
+};
