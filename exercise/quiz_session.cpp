@@ -64,10 +64,10 @@ QuizUpdate QuizSession::RepeatMistakes() {
 std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
   const std::optional<NoQuestion> reason = WhyNoQuestion(verbs_, settings_.ForQuestions());
   if (!reason) return std::nullopt;
-  return QuizMessage{"Fehler",
-                     *reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!"
-                                                    : "Et gëtt kee Verb, dat gefrot ka ginn!",
-                     QuizMessageKind::Error};
+  return QuizMessage{
+      "Fehler",
+      *reason == NoQuestion::NoTense ? "Et ass keng Verbzäit ausgewielt!" : "Et gëtt kee Verb, dat gefrot ka ginn!",
+      QuizMessageKind::Error};
 }
 
 QuizUpdate QuizSession::Ask() {

@@ -7,5 +7,4 @@ class QString;
 class QWidget;
 
 // The geometry in pixels at 120 ppi.
-void SetUpToolWindow(QWidget& window, const char* name, const QString& title, int left, int top, int width,
-                     int height);
+void SetUpToolWindow(QWidget& window, const char* name, const QString& title, int left, int top, int width, int height);

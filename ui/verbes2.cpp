@@ -146,8 +146,9 @@ void TfVerbes::Show(const QuizUpdate& update) {
     mExerciseRepeat->setEnabled(session_.CanRepeat());
   }
   if (update.Message)
-    dialogs_.ShowMessage(update.Message->Caption, update.Message->Text,
-                         update.Message->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
+    dialogs_.ShowMessage(
+        update.Message->Caption, update.Message->Text,
+        update.Message->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
 }
 
 void TfVerbes::SetQuestionCaption(const std::string& caption) {

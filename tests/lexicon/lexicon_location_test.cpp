@@ -14,10 +14,10 @@ enum class Here { Nothing, File, Fifo, DanglingLink };
 
 struct Case {
   const char* name;
-  Here here;                // what the working directory holds as verbes.txt
-  bool installed;           // whether prefix/share/quirbel2/verbes.txt exists
-  const char* programDir;   // relative to the prefix; empty: not known
-  const char* expected;     // "installed": the installed copy
+  Here here;               // what the working directory holds as verbes.txt
+  bool installed;          // whether prefix/share/quirbel2/verbes.txt exists
+  const char* programDir;  // relative to the prefix; empty: not known
+  const char* expected;    // "installed": the installed copy
 };
 
 // A prefix with bin/ and share/quirbel2/, and a working directory of its own.
@@ -61,16 +61,15 @@ TEST_P(LexiconLocation, WorkingDirectoryFirstThenTheInstalledCopy) {
   EXPECT_EQ(found, std::string(c.expected) == "installed" ? installed.string() : c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LexiconLocation,
-    ::testing::Values(Case{"HereAndInstalled", Here::File, true, "bin", "verbes.txt"},
-                      Case{"OnlyInstalled", Here::Nothing, true, "bin", "installed"},
-                      // A program in a build tree has no share/ beside it.
-                      Case{"Neither", Here::Nothing, false, "bin", "verbes.txt"},
-                      // What stands here is the learner's, and is refused as such when it is read.
-                      Case{"FifoHere", Here::Fifo, true, "bin", "verbes.txt"},
-                      Case{"DanglingLinkHere", Here::DanglingLink, true, "bin", "verbes.txt"},
-                      Case{"ProgramFolderUnknown", Here::Nothing, true, "", "verbes.txt"}),
-    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LexiconLocation,
+                         ::testing::Values(Case{"HereAndInstalled", Here::File, true, "bin", "verbes.txt"},
+                                           Case{"OnlyInstalled", Here::Nothing, true, "bin", "installed"},
+                                           // A program in a build tree has no share/ beside it.
+                                           Case{"Neither", Here::Nothing, false, "bin", "verbes.txt"},
+                                           // What stands here is the learner's, and is refused as such when it is read.
+                                           Case{"FifoHere", Here::Fifo, true, "bin", "verbes.txt"},
+                                           Case{"DanglingLinkHere", Here::DanglingLink, true, "bin", "verbes.txt"},
+                                           Case{"ProgramFolderUnknown", Here::Nothing, true, "", "verbes.txt"}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
