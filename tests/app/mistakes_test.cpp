@@ -27,17 +27,8 @@ const std::string kafen = FixtureLine("kafen", "--  H- t", "kaufen", "acheter");
 const std::string goen = FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen");
 const std::string iergeren = FixtureLine("iergeren", "PA  H- T", "ärgern (sich)", "se fâcher");
 const std::string opmaachen = FixtureLine("op-maachen", "--  HS T", "öffnen", "ouvrir");
-const std::string studeieren = FixtureLine("studéieren", "--  H- t", "studieren", "étudier");
 
 QAction* Item(const char* name) { return Find<QAction>(name); }
-
-// The draws of one question: the verb's index, then the tense (0 Partizip, 1 Perfekt,
-// 2 Plusquamperfekt) and, for a compound tense, the number (0 singulier), the person
-// less one and, in the third person singular, the gender (0 m, 1 f, 2 n).
-void Ask(ProgramFixture& program, const std::vector<int>& draws) {
-  program.random.Script(draws);
-  Press("btQuestion");
-}
 
 template <typename T>
 T* InReview(const char* name) {
@@ -58,8 +49,6 @@ QStringList TenseCounts() {
   for (int row = 0; row < 3; ++row) counts << table->item(row, 0)->text() + u'/' + table->item(row, 1)->text();
   return counts;
 }
-
-const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | information";
 
 // Five questions of kafen, goen and sech iergeren; the 2nd, 3rd and 5th answered wrong.
 void ExerciseWithThreeMistakes(ProgramFixture& program) {
@@ -107,25 +96,6 @@ class MistakesTest : public QObject {
     QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)"_s);
     QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel, Grouss- a Klengschreiwung"_s);
 
-    // A right answer has no label, ticked or not.
-    Ask(program, {0, 1, 1, 2});
-    Answer(u"si hunn opgemaacht"_s);
-    QCOMPARE(Text("edEval"), u"Richteg!"_s);
-    QVERIFY(Edit("edEval")->toolTip().isEmpty());
-
-    Ask(program, {0, 2, 0, 0});
-    Answer(u"ech hunn opgemaach"_s);
-    QCOMPARE(Text("edEval"),
-             u"Falsch! Richteg = ech hat opgemaacht (Verbzäit, Partizip: opgemaacht amplaz opgemaach)"_s);
-    Choose("mExerciseNew");
-    QVERIFY(Text("edEval").isEmpty());
-    QVERIFY(Edit("edEval")->toolTip().isEmpty());
-
-    Choose("mSettingsExplain");
-    QVERIFY(!Item("mSettingsExplain")->isChecked());
-    Ask(program, {0, 1, 1, 2});
-    Answer(u"si hu opgemaacht"_s);
-    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht"_s);
     QVERIFY(program.random.AllUsed());
     QVERIFY(program.dialogs.TakeShown().empty());
   }
@@ -203,7 +173,8 @@ class MistakesTest : public QObject {
     QCOMPARE(InReview<QTableWidget>("sgTenses")->verticalHeaderItem(2)->text(), u"Plusquamperfekt"_s);
   }
 
-  void repeatAsksTheMissedQuestionsInTheirNewOrder() {
+  // The order and the draws of the repetition are the session's; the window shows it.
+  void repeatAsksTheMissedQuestions() {
     ProgramFixture program({kafen, goen, iergeren});
     QVERIFY(!Item("mExerciseRepeat")->isEnabled());
     Ask(program, {0, 1, 0, 0});
@@ -212,104 +183,23 @@ class MistakesTest : public QObject {
 
     ExerciseWithThreeMistakes(program);
     QVERIFY(Item("mExerciseRepeat")->isEnabled());
-    // The mistakes were 2, 3 and 5: the third first, then the first of the two left.
-    program.random.Script({2, 0});
-    const std::size_t before = program.random.Bounds().size();
+    program.random.Script({2, 0});  // the third first, then the first of the two left
     Choose("mExerciseRepeat");
     QVERIFY(program.random.AllUsed());
-    QCOMPARE(std::vector<int>(program.random.Bounds().begin() + before, program.random.Bounds().end()),
-             (std::vector<int>{3, 2}));
     QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro"_s);
     for (const char* edit : {"edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"})
       QVERIFY2(Text(edit).isEmpty(), edit);
     QVERIFY(!Item("mExerciseRepeat")->isEnabled());
+    QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 0);
 
-    struct Repeated {
-      QString verb, conj, answer;
-    };
-    const Repeated repeated[] = {
-        {u"kafen"_s, u"Perfekt (2. Pers. singulier)"_s, u"du hues kaaft"_s},
-        {u"sech iergeren"_s, u"Perfekt (1. Pers. pluriel)"_s, u"mir hunn äis geiergert"_s},
-        {u"goen"_s, u"Plusquamperfekt (3. Pers. singulier, m)"_s, u"hie war gaange"_s},
-    };
-    const std::size_t draws = program.random.Bounds().size();
-    int number = 0;
-    for (const Repeated& r : repeated) {
-      Press("btQuestion");
-      QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro %1 / 5"_s.arg(++number));
-      QCOMPARE(Text("edVerb"), r.verb);
-      QCOMPARE(Text("edConj"), r.conj);
-      Answer(r.answer);
-    }
-    QCOMPARE(program.random.Bounds().size(), draws);  // asked again without a draw
-    QCOMPARE(Text("edQuestions"), u"3"_s);
-    QCOMPARE(Text("edCorrect"), u"2"_s);
-    QCOMPARE(Text("edFalse"), u"1"_s);
-    QCOMPARE(Text("edSuccess"), u"40"_s);
-    QVERIFY(Item("mExerciseRepeat")->isEnabled());
-
-    // Five at least: two more, drawn as in any exercise.
-    Ask(program, {1, 1, 1, 2});
-    QCOMPARE(Text("edConj"), u"Perfekt (3. Pers. pluriel)"_s);
-    Answer(u"si si gaangen"_s);
-    Ask(program, {0, 2, 0, 0});
-    Answer(u"ech hat kaaft"_s);
-    QCOMPARE(program.dialogs.TakeShown(), std::vector<std::string>{kEndMessage});
-    QVERIFY(program.random.AllUsed());
-
-    // The record is the repeated exercise's own: one mistake, asked again.
-    Choose("mExerciseMistakes");
-    QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 1);
-    Choose("mExerciseRepeat");
     Press("btQuestion");
     QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 5"_s);
-    QCOMPARE(Text("edConj"), u"Plusquamperfekt (3. Pers. singulier, m)"_s);
-    QVERIFY(program.random.AllUsed());
-  }
-
-  void repeatLeavesOutTensesNoLongerAsked() {
-    ProgramFixture program({kafen, goen, iergeren});
-    ExerciseWithThreeMistakes(program);
-    Choose("mSettingsTensesPQP");
-    program.random.Script({1});  // two Perfekt mistakes left, swapped
-    Choose("mExerciseRepeat");
-    Press("btQuestion");
+    QCOMPARE(Text("edVerb"), u"kafen"_s);
     QCOMPARE(Text("edConj"), u"Perfekt (2. Pers. singulier)"_s);
-    Answer(u"du hues kaaft"_s);
-    Press("btQuestion");
-    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. pluriel)"_s);
-    Answer(u"mir hunn äis geiergert"_s);
-    // Then drawn: only the Perfekt is ticked.
-    Ask(program, {0, 2, 1, 0, 0});
-    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. singulier)"_s);
-    QVERIFY(program.random.AllUsed());
-  }
-
-  void repeatWithNothingToAskShowsTheErrors() {
-    ProgramFixture program({kafen, studeieren});
-    Ask(program, {1, 1, 0, 0});
-    Answer(u"ech hu studéiert "_s);
-    Choose("mSettingsTensesPC");
-    Choose("mSettingsTensesPQP");
-    Choose("mExerciseRepeat");
-    QCOMPARE(program.dialogs.TakeShown(),
-             std::vector<std::string>{"Fehler | Et ass keng Verbzäit ausgewielt! | error"});
-    // Nothing changed: the exercise runs on, and can be repeated later.
-    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 20"_s);
-    QCOMPARE(Text("edFalse"), u"1"_s);
+    Answer(u"du has kaaft"_s);
     QVERIFY(Item("mExerciseRepeat")->isEnabled());
+    QCOMPARE(InReview<QTableWidget>("sgMistakes")->rowCount(), 1);
     QVERIFY(program.random.AllUsed());
-  }
-
-  void repeatWithNoVerbToAsk() {
-    ProgramFixture program({studeieren});
-    Ask(program, {0, 1, 0, 0});
-    Answer(u"ech hunn studéiert"_s);
-    Choose("mSettingsNoFrench");
-    Choose("mExerciseRepeat");
-    QCOMPARE(program.dialogs.TakeShown(),
-             std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
-    QCOMPARE(Text("edFalse"), u"1"_s);
   }
 
   void repeatWithoutLexiconIsGreyedOut() {
@@ -327,12 +217,9 @@ class MistakesTest : public QObject {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("letter");
-    QTest::newRow("Ctrl+1") << int(Qt::Key_1) << "btAccAigu" << u"é"_s;
-    QTest::newRow("Ctrl+2") << int(Qt::Key_2) << "btAccGrave" << u"è"_s;
-    QTest::newRow("Ctrl+3") << int(Qt::Key_3) << "btTrema" << u"ë"_s;
-    QTest::newRow("Ctrl+4") << int(Qt::Key_4) << "btAe" << u"ä"_s;
-    QTest::newRow("Ctrl+5") << int(Qt::Key_5) << "btOe" << u"ö"_s;
-    QTest::newRow("Ctrl+6") << int(Qt::Key_6) << "btUe" << u"ü"_s;
+    for (const AccentKey& key : kAccentKeys)
+      QTest::newRow(QByteArray("Ctrl+" + QByteArray::number(key.digit)).constData())
+          << Qt::Key_0 + key.digit << QString::fromLatin1(key.button) << QString::fromUtf8(key.letter);
   }
 
   void ctrlDigitsTypeTheAccents() {

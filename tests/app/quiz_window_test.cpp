@@ -66,7 +66,6 @@ QString RightAnswer() { return kKafenForms.value(Text("edConj"), u"(not a questi
 
 std::vector<std::string> Shown(ProgramFixture& program) { return program.dialogs.TakeShown(); }
 
-const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | information";
 const std::string kNoTense = "Fehler | Et ass keng Verbzäit ausgewielt! | error";
 const std::string kInputBox = "input: Lëtzeburgesch Verben | Zuel vun de Foen | ";
 
@@ -79,19 +78,6 @@ void AskTenses(bool participle, bool perfekt, bool plusquamperfekt) {
 
 const char* const kAllEdits[] = {"edVerb", "edVerbGe",    "edVerbFr",  "edConj",  "edAnswer",
                                  "edEval", "edQuestions", "edCorrect", "edFalse", "edSuccess"};
-
-// The draws of one question: the verb's index, then the tense (0 Partizip, 1 Perfekt,
-// 2 Plusquamperfekt) and, for a compound tense of a personal verb, the number
-// (0 singulier), the person less one and, in the third person singular, the gender
-// (0 m, 1 f, 2 n).
-const std::vector<int> kPerfektFirstSingular = {0, 1, 0, 0};
-const std::vector<int> kParticiple = {0, 0};
-
-// Asks the next question with these draws.
-void Ask(ProgramFixture& program, const std::vector<int>& draws) {
-  program.random.Script(draws);
-  Press("btQuestion");
-}
 
 void SetQuestions(ProgramFixture& program, const std::string& typed) {
   program.dialogs.Answer(typed);
@@ -361,43 +347,6 @@ class QuizWindowTest : public QObject {
     QVERIFY(Shown(program).empty());
   }
 
-  void marksAndColours_data() {
-    QTest::addColumn<QString>("answers");  // R right, W wrong
-    QTest::addColumn<bool>("outOf100");
-    QTest::addColumn<QString>("mark");
-    QTest::addColumn<QColor>("colour");
-    QTest::newRow("first right") << "R" << false << "60" << kLime;
-    QTest::newRow("first wrong") << "W" << false << "0" << kRed;
-    QTest::newRow("first right of 100") << "R" << true << "100" << kLime;
-    QTest::newRow("3 of 4 asked") << "RRRW" << false << "45" << kLime;
-    QTest::newRow("36 is lime") << "RRRWW" << false << "36" << kLime;
-    QTest::newRow("35 is yellow") << "RRRRRRRWWWWW" << false << "35" << kYellow;
-    QTest::newRow("30 is yellow") << "RW" << false << "30" << kYellow;
-    QTest::newRow("29 is red") << "RRRRRRRRRRRRWWWWWWWWWWWWW" << false << "29" << kRed;
-    QTest::newRow("1 of 8 rounds to even 8") << "RWWWWWWW" << false << "8" << kRed;
-    QTest::newRow("3 of 8 rounds to even 22") << "RRRWWWWW" << false << "22" << kRed;
-    QTest::newRow("60 of 100 is lime") << "RRRWW" << true << "60" << kLime;
-    QTest::newRow("59 of 100 is yellow") << "RRRRRRRRRRWWWWWWW" << true << "59" << kYellow;
-    QTest::newRow("50 of 100 is yellow") << "RW" << true << "50" << kYellow;
-    QTest::newRow("49 of 100 is red") << QString(24, u'R') + QString(25, u'W') << true << "49" << kRed;
-  }
-
-  void marksAndColours() {
-    QFETCH(QString, answers);
-    QFETCH(bool, outOf100);
-    QFETCH(QString, mark);
-    QFETCH(QColor, colour);
-    ProgramFixture program({kafen});
-    SetQuestions(program, "60");
-    if (outOf100) Choose("mSettingsP100");
-    for (const QChar answer : answers) {
-      Ask(program, kPerfektFirstSingular);
-      Answer(answer == u'R' ? RightAnswer() : u"falsch"_s);
-    }
-    QCOMPARE(Text("edSuccess"), mark);
-    QCOMPARE(Background("edSuccess"), colour);
-  }
-
   void scaleChangeMarksTheNextAnswer() {
     ProgramFixture program({kafen});
     Ask(program, kPerfektFirstSingular);
@@ -439,27 +388,9 @@ class QuizWindowTest : public QObject {
     QTest::newRow("7") << "7"
                        << ""
                        << "7";
-    QTest::newRow("3 gives 5") << "3"
-                               << ""
-                               << "5";
-    QTest::newRow("negative gives 5") << "-12"
-                                      << ""
-                                      << "5";
-    QTest::newRow("leading blanks") << "  30"
-                                    << ""
-                                    << "30";
     QTest::newRow("abc") << "abc"
                          << "Quirbel2 | \"abc\" is an invalid integer | error"
                          << "20";
-    QTest::newRow("number and text") << "12x"
-                                     << "Quirbel2 | \"12x\" is an invalid integer | error"
-                                     << "20";
-    QTest::newRow("beyond 32 bits") << "2147483648"
-                                    << "Quirbel2 | \"2147483648\" is an invalid integer | error"
-                                    << "20";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << "20";
     QTest::newRow("cancel") << "<cancel>"
                             << ""
                             << "20";
@@ -507,59 +438,6 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Caption("laQuestion"), u"Fro 2 / 20"_s);
     QCOMPARE(Text("edConj"), u"Partizip"_s);
     QVERIFY(program.random.AllUsed());
-  }
-
-  void participleOnly() {
-    ProgramFixture program({kafen});
-    AskTenses(true, false, false);
-    for (int i = 0; i < 5; ++i) {
-      Ask(program, kParticiple);
-      QCOMPARE(Text("edConj"), u"Partizip"_s);
-      Answer(u"gekaaft"_s);
-      QCOMPARE(Text("edEval"), u"Richteg!"_s);
-    }
-  }
-
-  void impersonalVerbsAskTheThirdPersonNeuter() {
-    ProgramFixture program({reenen, schneien});
-    Choose("mSettingsTensesPP");
-    struct Case {
-      std::vector<int> draws;  // verb and tense only: no number, person or gender is drawn
-      QString verb, conj, form;
-    };
-    const Case cases[] = {
-        {{0, 1}, u"reenen"_s, u"Perfekt (3. Pers. singulier, n)"_s, u"ët huet gereent"_s},
-        {{0, 2}, u"reenen"_s, u"Plusquamperfekt (3. Pers. singulier, n)"_s, u"ët hat gereent"_s},
-        {{1, 1}, u"schneien"_s, u"Perfekt (3. Pers. singulier, n)"_s, u"ët huet geschneit"_s},
-        {{1, 2}, u"schneien"_s, u"Plusquamperfekt (3. Pers. singulier, n)"_s, u"ët hat geschneit"_s},
-        {{0, 0}, u"reenen"_s, u"Partizip"_s, u"gereent"_s},
-    };
-    for (const Case& c : cases) {
-      Ask(program, c.draws);
-      QVERIFY(program.random.AllUsed());
-      QCOMPARE(Text("edVerb"), c.verb);
-      QCOMPARE(Text("edConj"), c.conj);
-      Answer(c.form);
-      QCOMPARE(Text("edEval"), u"Richteg!"_s);
-    }
-  }
-
-  void officialSpellingsOfThePronounsCountAsRight() {
-    ProgramFixture program({FixtureLine("wäschen", "PA  H- N", "waschen", "laver"), reenen});
-    Ask(program, {0, 1, 1, 0});
-    QCOMPARE(Text("edConj"), u"Perfekt (1. Pers. pluriel)"_s);
-    Answer(u"mir hunn eis gewäschen"_s);
-    QCOMPARE(Text("edEval"), u"Richteg!"_s);
-    Ask(program, {1, 2});
-    Answer(u"et hat gereent"_s);
-    QCOMPARE(Text("edEval"), u"Richteg!"_s);
-    QCOMPARE(Text("edCorrect"), u"2"_s);
-    QCOMPARE(Text("edSuccess"), u"60"_s);
-    // Any other difference is still wrong, and the verdict shows the form as built.
-    Ask(program, {0, 1, 1, 0});
-    Answer(u"mir hunn eis gewäsch"_s);
-    QCOMPARE(Text("edEval"), u"Falsch! Richteg = mir hunn äis gewäschen"_s);
-    QCOMPARE(Text("edFalse"), u"1"_s);
   }
 
   void hiddenInfinitive() {
@@ -629,15 +507,6 @@ class QuizWindowTest : public QObject {
     QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width());
   }
 
-  void noVerbToAsk() {
-    ProgramFixture program({studeieren});
-    Choose("mSettingsNoFrench");
-    Press("btQuestion");
-    QCOMPARE(Shown(program), std::vector<std::string>{"Fehler | Et gëtt kee Verb, dat gefrot ka ginn! | error"});
-    QCOMPARE(Caption("laQuestion"), u"Fro"_s);
-    QCOMPARE(ButtonCaption(), u"Fro"_s);
-  }
-
   void startWithoutLexicon() {
     ProgramFixture program(NoLexiconFile{});
     QCOMPARE(Shown(program), std::vector<std::string>{"Quirbel2 | File not found | error"});
@@ -661,12 +530,8 @@ class QuizWindowTest : public QObject {
   void accentKeysAppendTheirLetter_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("é") << "btAccAigu" << QByteArray("\xC3\xA9");
-    QTest::newRow("è") << "btAccGrave" << QByteArray("\xC3\xA8");
-    QTest::newRow("ë") << "btTrema" << QByteArray("\xC3\xAB");
-    QTest::newRow("ä") << "btAe" << QByteArray("\xC3\xA4");
-    QTest::newRow("ö") << "btOe" << QByteArray("\xC3\xB6");
-    QTest::newRow("ü") << "btUe" << QByteArray("\xC3\xBC");
+    for (const AccentKey& key : kAccentKeys)
+      QTest::newRow(key.letter) << QString::fromLatin1(key.button) << QByteArray(key.bytes);
   }
 
   void accentKeysAppendTheirLetter() {

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/support/fixture_line.h"
@@ -19,6 +21,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const std::vector<std::string> kLexicon = {FixtureLine("kafen", "--  H- T", "kaufen", "acheter")};
+const std::vector<std::string> kInstalledLexicon = {FixtureLine("halen", "-A  H- N", "halten", "tenir")};
 
 // Records, at each paint event of the quiz window, whether the hidden windows exist.
 class PaintWatcher final : public QObject {
@@ -110,6 +113,31 @@ class StartupTest : public QObject {
     QCOMPARE(TopLevelsOf<TfHelp>(), 1);
     QCOMPARE(TopLevelsOf<TfMistakes>(), 1);
     onlyTheChosenIsShown();
+  }
+
+  // Installed, the program finds the lexicon installed with it when the working
+  // directory holds none; one that does hold it is read instead, as always.
+  void theInstalledProgramFindsItsLexicon_data() {
+    QTest::addColumn<bool>("inWorkingDirectory");
+    QTest::addColumn<QString>("verb");
+    QTest::newRow("started from any folder") << false << u"halen"_s;
+    QTest::newRow("started where a lexicon is") << true << u"kafen"_s;
+  }
+
+  void theInstalledProgramFindsItsLexicon() {
+    QFETCH(bool, inWorkingDirectory);
+    QFETCH(QString, verb);
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s) && QDir(prefix.path()).mkpath(u"share/quirbel2"_s));
+    WriteLexicon(prefix.filePath(u"share/quirbel2/verbes.txt"_s), kInstalledLexicon);
+    ProgramFixture program(
+        [&](const QString& folder) {
+          if (inWorkingDirectory) WriteLexicon(folder + u"/verbes.txt"_s, kLexicon);
+        },
+        prefix.filePath(u"bin"_s));
+    QVERIFY(program.dialogs.TakeShown().empty());
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Find<QLineEdit>("edVerb")->text(), verb);
   }
 };
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # An install into a fresh prefix holds every file under that prefix, its desktop entry
-# starts the program there in the lexicon's folder, and the desktop entry and the
-# metainfo pass their validators.
+# starts the installed program, and the desktop entry and the metainfo pass their
+# validators.
 set -u
 build=$1 id=$2
 prefix=$(mktemp -d)
@@ -21,7 +21,8 @@ found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 
 entry=$prefix/share/applications/$id.desktop
 grep -qx "Exec=$prefix/bin/quirbel2" "$entry" || fail "Exec does not name $prefix/bin/quirbel2"
-grep -qx "Path=$prefix/share/quirbel2" "$entry" || fail "Path does not name the lexicon's folder"
+# The program finds its lexicon beside it: the entry leaves the working directory to the launcher.
+! grep -q "^Path=" "$entry" || fail "the entry sets a working directory"
 grep -qx "Icon=$id" "$entry" || fail "Icon does not name the installed icon"
 desktop-file-validate "$entry" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"

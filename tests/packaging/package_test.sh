@@ -19,5 +19,5 @@ done
 dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
 dpkg-deb -x "$deb" "$out/root"
 grep -qx "Exec=/usr/bin/quirbel2" "$out/root/usr/share/applications/$id.desktop" || fail "Exec in the package"
-grep -qx "Path=/usr/share/quirbel2" "$out/root/usr/share/applications/$id.desktop" || fail "Path in the package"
+! grep -q "^Path=" "$out/root/usr/share/applications/$id.desktop" || fail "the entry sets a working directory"
 echo "$(basename "$deb"): ok"

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/application_windows.h"
+#include "tests/support/question_draws.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/window_helpers.h"
@@ -131,3 +132,12 @@ inline void Answer(const QString& text) {
   Type(Edit("edAnswer"), text);
   Press("btQuestion");
 }
+
+// Asks the next question with these draws (tests/support/question_draws.h).
+inline void Ask(ProgramFixture& program, const std::vector<int>& draws) {
+  program.random.Script(draws);
+  Press("btQuestion");
+}
+
+// The box that closes an exercise, as ScriptedDialogs records it.
+inline const std::string kEndMessage = "Lëtzebuergesch Verben | Enn vum Exercice... | information";

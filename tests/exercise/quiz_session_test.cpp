@@ -1,0 +1,628 @@
+#include "exercise/quiz_session.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
+
+#include "lexicon/verb_list.h"
+#include "tests/support/fixture_line.h"
+#include "tests/support/question_draws.h"
+#include "tests/support/scripted_random.h"
+
+namespace {
+
+const TVerb0 kafen = ParseVerbLine(FixtureLine("kafen", "--  H- T", "kaufen", "acheter"));
+const TVerb0 halen = ParseVerbLine(FixtureLine("halen", "-A  H- N", "halten", "tenir"));
+const TVerb0 reenen = ParseVerbLine(FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir"));
+const TVerb0 schneien = ParseVerbLine(FixtureLine("schneien", "i-  H- T", "schneien", "neiger"));
+const TVerb0 studeieren = ParseVerbLine(FixtureLine("studéieren", "--  H- t", "studieren", "étudier"));
+const TVerb0 heieren = ParseVerbLine(FixtureLine("héieren", "--  H- I", "hören", "entendre", "héieren"));
+const TVerb0 leieren = ParseVerbLine(FixtureLine("léieren", "--  H- t", "lernen", "apprendre"));
+const TVerb0 waeschen = ParseVerbLine(FixtureLine("wäschen", "PA  H- N", "waschen", "laver"));
+const TVerb0 goen = ParseVerbLine(FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen"));
+const TVerb0 iergeren = ParseVerbLine(FixtureLine("iergeren", "PA  H- T", "ärgern (sich)", "se fâcher"));
+const TVerb0 opmaachen = ParseVerbLine(FixtureLine("op-maachen", "--  HS T", "öffnen", "ouvrir"));
+
+const QuizMessage kEnd{"Lëtzebuergesch Verben", "Enn vum Exercice...", QuizMessageKind::Information};
+const QuizMessage kNoTense{"Fehler", "Et ass keng Verbzäit ausgewielt!", QuizMessageKind::Error};
+const QuizMessage kNoVerb{"Fehler", "Et gëtt kee Verb, dat gefrot ka ginn!", QuizMessageKind::Error};
+
+// The quiz window as the updates leave it: what a learner would read.
+struct Screen {
+  std::map<QuizField, std::string> texts;
+  std::string label = "Fro", button = "Fro", toolTip;
+  bool verdictWrong = false;
+  MarkColour mark = MarkColour::Cream;
+  std::vector<QuizMessage> messages;
+  bool focusInAnswer = false;
+
+  void Apply(const QuizUpdate& update) {
+    if (update.QuestionLabel) label = *update.QuestionLabel;
+    for (const auto& [field, text] : update.Texts) texts[field] = text;
+    if (update.VerdictWrong) verdictWrong = *update.VerdictWrong;
+    if (update.VerdictToolTip) toolTip = *update.VerdictToolTip;
+    if (update.MarkBackground) mark = *update.MarkBackground;
+    focusInAnswer = focusInAnswer || update.FocusAnswer;
+    if (update.ButtonCaption) button = *update.ButtonCaption;
+    if (update.Message) messages.push_back(*update.Message);
+  }
+  std::string operator[](QuizField field) const {
+    const auto found = texts.find(field);
+    return found == texts.end() ? "" : found->second;
+  }
+  std::vector<QuizMessage> TakeMessages() { return std::exchange(messages, {}); }
+};
+
+// A session started on a lexicon, with scripted draws, and the screen it shows.
+class Quiz {
+ public:
+  explicit Quiz(TVerbs0 verbs) : session(random) { screen.Apply(session.Start(std::move(verbs), 7)); }
+  // As after a lexicon that could not be read: never started.
+  Quiz() : session(random) {}
+
+  // Asks the next question with these draws.
+  void Ask(const std::vector<int>& draws) {
+    random.Script(draws);
+    screen.Apply(session.Press(""));
+  }
+  void Answer(const std::string& typed) { screen.Apply(session.Press(typed)); }
+  void AskAndAnswer(const std::vector<int>& draws, const std::string& typed) {
+    Ask(draws);
+    Answer(typed);
+  }
+  void Change(bool ExerciseSettings::*setting, bool value) {
+    ExerciseSettings settings = session.Settings();
+    settings.*setting = value;
+    screen.Apply(session.ChangeSettings(settings));
+  }
+  void Tenses(bool participle, bool perfekt, bool plusquamperfekt) {
+    Change(&ExerciseSettings::AskParticiple, participle);
+    Change(&ExerciseSettings::AskPerfekt, perfekt);
+    Change(&ExerciseSettings::AskPlusquamperfekt, plusquamperfekt);
+  }
+  void SetQuestions(const std::string& typed) {
+    session.TakeQuestionSetting(typed);
+    screen.Apply(session.NewExercise());
+  }
+
+  ScriptedRandom random;
+  QuizSession session;
+  Screen screen;
+};
+
+const std::vector<QuizField> kAllFields = {QuizField::Verb,      QuizField::German,  QuizField::French, QuizField::Conj,
+                                           QuizField::Answer,    QuizField::Eval,    QuizField::Questions,
+                                           QuizField::Correct,   QuizField::Wrong,   QuizField::Mark};
+
+TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
+  ScriptedRandom random;
+  QuizSession session(random);
+  const QuizUpdate update = session.Start({kafen}, 1234);
+  EXPECT_EQ(random.Seeds(), std::vector<std::uint32_t>{1234});
+  EXPECT_EQ(update.QuestionLabel, "Fro");
+  EXPECT_EQ(update.ButtonCaption, "Fro");
+  std::vector<QuizField> emptied;
+  for (const auto& [field, text] : update.Texts) {
+    EXPECT_EQ(text, "");
+    emptied.push_back(field);
+  }
+  EXPECT_EQ(emptied, kAllFields);  // in the order of the layout
+  EXPECT_EQ(update.MarkBackground, MarkColour::Cream);
+  EXPECT_FALSE(update.Message);
+  EXPECT_EQ(session.ExerciseLength(), 20);
+  EXPECT_EQ(session.QuestionNumber(), 0);
+  EXPECT_EQ(session.QuestionSettingText(), "20");
+  EXPECT_FALSE(session.Asking());
+  const ExerciseSettings settings = session.Settings();
+  EXPECT_FALSE(settings.AskParticiple);
+  EXPECT_TRUE(settings.AskPerfekt);
+  EXPECT_TRUE(settings.AskPlusquamperfekt);
+  EXPECT_FALSE(settings.OutOf100 || settings.NoFrenchVerbs || settings.HideInfinitive || settings.NoEnEndings ||
+               settings.ExplainMistakes);
+}
+
+TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
+  Quiz quiz({kafen});
+  quiz.SetQuestions("5");
+  struct Step {
+    std::vector<int> draws;
+    std::string conj, typed, eval, questions, correct, wrong, mark;
+    MarkColour colour;
+  };
+  const Step steps[] = {
+      {kPerfektFirstSingular, "Perfekt (1. Pers. singulier)", "ech hu gekaaft", "Richteg!", "1", "1", "0", "60",
+       MarkColour::Lime},
+      {{0, 2, 1, 1}, "Plusquamperfekt (2. Pers. pluriel)", "dir hat gekaaft ", "Falsch! Richteg = dir hat gekaaft",
+       "2", "1", "1", "30", MarkColour::Yellow},
+      {{0, 1, 0, 2, 1}, "Perfekt (3. Pers. singulier, f)", "", "Falsch! Richteg = si huet gekaaft", "3", "1", "2",
+       "20", MarkColour::Red},
+      {{0, 1, 1, 1}, "Perfekt (2. Pers. pluriel)", "dir hutt gekaaft", "Richteg!", "4", "2", "2", "30",
+       MarkColour::Yellow},
+      {{0, 1, 0, 2, 2}, "Perfekt (3. Pers. singulier, n)", "hatt huet gekaaft", "Richteg!", "5", "3", "2", "36",
+       MarkColour::Lime},
+  };
+  int number = 0;
+  for (const Step& step : steps) {
+    quiz.Ask(step.draws);
+    ++number;
+    EXPECT_EQ(quiz.screen.label, "Fro " + std::to_string(number) + " / 5");
+    EXPECT_EQ(quiz.screen.button, "Äntwert");
+    EXPECT_TRUE(quiz.session.Asking());
+    EXPECT_EQ(quiz.screen[QuizField::Verb], "kafen");
+    EXPECT_EQ(quiz.screen[QuizField::German], "kaufen");
+    EXPECT_EQ(quiz.screen[QuizField::French], "acheter");
+    EXPECT_EQ(quiz.screen[QuizField::Conj], step.conj);
+    EXPECT_EQ(quiz.screen[QuizField::Eval], "");
+    EXPECT_TRUE(quiz.screen.focusInAnswer);
+    quiz.Answer(step.typed);
+    EXPECT_EQ(quiz.screen[QuizField::Eval], step.eval);
+    EXPECT_EQ(quiz.screen.verdictWrong, step.eval != "Richteg!");
+    EXPECT_EQ(quiz.screen[QuizField::Questions], step.questions);
+    EXPECT_EQ(quiz.screen[QuizField::Correct], step.correct);
+    EXPECT_EQ(quiz.screen[QuizField::Wrong], step.wrong);
+    EXPECT_EQ(quiz.screen[QuizField::Mark], step.mark);
+    EXPECT_EQ(quiz.screen.mark, step.colour);
+    EXPECT_EQ(quiz.screen.button, "Fro");
+    EXPECT_EQ(quiz.screen.TakeMessages(), number == 5 ? std::vector<QuizMessage>{kEnd} : std::vector<QuizMessage>{});
+  }
+  EXPECT_EQ(quiz.session.QuestionNumber(), 6);  // past the end once the box is closed
+
+  // Over: presses change nothing and draw nothing, unticked tenses included.
+  const Screen over = quiz.screen;
+  quiz.Answer("");
+  quiz.Answer("");
+  quiz.Tenses(false, false, false);
+  quiz.Answer("");
+  EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+  EXPECT_EQ(quiz.screen.texts, over.texts);
+  EXPECT_EQ(quiz.screen.label, "Fro 5 / 5");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+TEST(QuizSession, TheRunningMarkRoundsHalfToEvenAndTakesItsColour) {
+  struct Case {
+    const char* answers;  // R right, W wrong
+    bool outOf100;
+    const char* mark;
+    MarkColour colour;
+  };
+  const std::string many49 = std::string(24, 'R') + std::string(25, 'W');
+  const Case cases[] = {
+      {"R", false, "60", MarkColour::Lime},
+      {"W", false, "0", MarkColour::Red},
+      {"R", true, "100", MarkColour::Lime},
+      {"RRRW", false, "45", MarkColour::Lime},  // over the questions asked, not the exercise's 60
+      {"RRRWW", false, "36", MarkColour::Lime},
+      {"RRRRRRRWWWWW", false, "35", MarkColour::Yellow},
+      {"RW", false, "30", MarkColour::Yellow},
+      {"RRRRRRRRRRRRWWWWWWWWWWWWW", false, "29", MarkColour::Red},
+      {"RWWWWWWW", false, "8", MarkColour::Red},  // 7.5
+      {"RRRWWWWW", false, "22", MarkColour::Red},  // 22.5
+      {"RRRRRWWW", false, "38", MarkColour::Lime},  // 37.5
+      {"RRRRRRRRRRRRRRRRRRRRRRRWWWWWWWWWWWWWWWWW", true, "57", MarkColour::Yellow},  // 23 of 40: just below 57.5
+      {"RRRWW", true, "60", MarkColour::Lime},
+      {"RRRRRRRRRRWWWWWWW", true, "59", MarkColour::Yellow},
+      {"RW", true, "50", MarkColour::Yellow},
+      {many49.c_str(), true, "49", MarkColour::Red},
+  };
+  for (const Case& c : cases) {
+    Quiz quiz({kafen});
+    quiz.SetQuestions("60");
+    quiz.Change(&ExerciseSettings::OutOf100, c.outOf100);
+    for (const char* answer = c.answers; *answer; ++answer)
+      quiz.AskAndAnswer(kPerfektFirstSingular, *answer == 'R' ? "ech hu gekaaft" : "falsch");
+    EXPECT_EQ(quiz.screen[QuizField::Mark], c.mark) << c.answers;
+    EXPECT_EQ(quiz.screen.mark, c.colour) << c.answers;
+  }
+}
+
+TEST(QuizSession, TheScaleMarksTheNextAnswerFromTheSameCounters) {
+  Quiz quiz({kafen});
+  quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+  quiz.AskAndAnswer(kPerfektFirstSingular, "falsch");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "30");
+  quiz.Change(&ExerciseSettings::OutOf100, true);
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "30");  // not recomputed at the toggle
+  quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "67");
+}
+
+TEST(QuizSession, ANewExerciseDropsThePendingQuestionUncounted) {
+  Quiz quiz({kafen});
+  quiz.AskAndAnswer(kPerfektFirstSingular, "falsch");
+  quiz.Ask(kPerfektFirstSingular);
+  quiz.screen.Apply(quiz.session.NewExercise());
+  EXPECT_EQ(quiz.screen.label, "Fro");
+  EXPECT_EQ(quiz.screen.button, "Fro");
+  for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
+  EXPECT_EQ(quiz.screen.mark, MarkColour::Cream);
+  EXPECT_FALSE(quiz.session.Asking());
+  EXPECT_FALSE(quiz.session.CanRepeat());
+  quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 20");
+  EXPECT_EQ(quiz.screen[QuizField::Questions], "1");
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
+  EXPECT_EQ(quiz.screen[QuizField::Wrong], "0");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "60");
+}
+
+TEST(QuizSession, TheNumberOfQuestionsAppliesFromTheNextExercise) {
+  struct Case {
+    const char* typed;
+    const char* error;  // of the conversion, or empty
+    int length;         // of the next exercise
+  };
+  const Case cases[] = {
+      {"7", "", 7},
+      {"3", "", 5},
+      {"-12", "", 5},
+      {"  30", "", 30},
+      {"abc", "\"abc\" is an invalid integer", 20},
+      {"12x", "\"12x\" is an invalid integer", 20},
+      {"2147483648", "\"2147483648\" is an invalid integer", 20},
+      {"", "", 20},
+      {"20", "", 20},  // what cancelling the box returns
+  };
+  for (const Case& c : cases) {
+    Quiz quiz({kafen});
+    quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+    std::string error;
+    try {
+      quiz.session.TakeQuestionSetting(c.typed);
+    } catch (const std::invalid_argument& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.typed;
+    quiz.Ask(kPerfektFirstSingular);
+    EXPECT_EQ(quiz.screen.label, "Fro 2 / 20") << c.typed;  // the running exercise keeps its length
+    quiz.screen.Apply(quiz.session.NewExercise());
+    quiz.Ask(kPerfektFirstSingular);
+    EXPECT_EQ(quiz.screen.label, "Fro 1 / " + std::to_string(c.length)) << c.typed;
+    EXPECT_EQ(quiz.session.QuestionSettingText(), std::to_string(c.length)) << c.typed;
+  }
+}
+
+TEST(QuizSession, NoTenseTickedRefusesToAskAndChangesNothing) {
+  Quiz quiz({kafen});
+  quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+  quiz.Tenses(false, false, false);
+  const Screen before = quiz.screen;
+  quiz.Answer("");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kNoTense});
+  EXPECT_EQ(quiz.screen.texts, before.texts);
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 20");
+  EXPECT_EQ(quiz.screen.button, "Fro");
+  EXPECT_TRUE(quiz.random.AllUsed());
+  // The tense is drawn again until it is one of those ticked.
+  quiz.Change(&ExerciseSettings::AskParticiple, true);
+  quiz.Ask({0, 1, 2, 0});
+  EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+  EXPECT_EQ(quiz.screen.label, "Fro 2 / 20");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Partizip");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+// What each question asks and which answers count as right.
+TEST(QuizSession, QuestionsAskWhatTheSettingsAllow) {
+  struct Step {
+    std::vector<int> draws;
+    std::string verb, conj, typed, eval;
+  };
+  struct Case {
+    const char* name;
+    TVerbs0 verbs;
+    bool participle, perfekt, plusquamperfekt, noFrench, noEn;
+    std::vector<Step> steps;
+  };
+  const Case cases[] = {
+      {"participle only",
+       {kafen},
+       true,
+       false,
+       false,
+       false,
+       false,
+       {{kParticiple, "kafen", "Partizip", "gekaaft", "Richteg!"},
+        {kParticiple, "kafen", "Partizip", "gekaaft", "Richteg!"}}},
+      // No number, person or gender is drawn for an impersonal verb.
+      {"impersonal",
+       {reenen, schneien},
+       true,
+       true,
+       true,
+       false,
+       false,
+       {{{0, 1}, "reenen", "Perfekt (3. Pers. singulier, n)", "ët huet gereent", "Richteg!"},
+        {{0, 2}, "reenen", "Plusquamperfekt (3. Pers. singulier, n)", "ët hat gereent", "Richteg!"},
+        {{1, 1}, "schneien", "Perfekt (3. Pers. singulier, n)", "ët huet geschneit", "Richteg!"},
+        {{1, 2}, "schneien", "Plusquamperfekt (3. Pers. singulier, n)", "ët hat geschneit", "Richteg!"},
+        {{0, 0}, "reenen", "Partizip", "gereent", "Richteg!"}}},
+      {"official spellings of the pronouns",
+       {waeschen, reenen},
+       false,
+       true,
+       true,
+       false,
+       false,
+       {{{0, 1, 1, 0}, "sech wäschen", "Perfekt (1. Pers. pluriel)", "mir hunn eis gewäschen", "Richteg!"},
+        {{1, 2}, "reenen", "Plusquamperfekt (3. Pers. singulier, n)", "et hat gereent", "Richteg!"},
+        {{0, 1, 1, 0},
+         "sech wäschen",
+         "Perfekt (1. Pers. pluriel)",
+         "mir hunn eis gewäsch",
+         "Falsch! Richteg = mir hunn äis gewäschen"}}},
+      // Redrawn while the verb ends in -éieren, héieren included.
+      {"no -éieren verbs",
+       {studeieren, heieren, leieren, kafen},
+       false,
+       true,
+       true,
+       true,
+       false,
+       {{{0, 1, 2, 3, 1, 0, 0}, "kafen", "Perfekt (1. Pers. singulier)", "ech hu gekaaft", "Richteg!"}}},
+      {"-éieren verbs",
+       {studeieren, heieren, leieren, kafen},
+       false,
+       true,
+       true,
+       false,
+       false,
+       {{{1, 1, 0, 0}, "héieren", "Perfekt (1. Pers. singulier)", "ech hunn héieren", "Richteg!"}}},
+      {"-en dropped",
+       {halen},
+       true,
+       false,
+       false,
+       false,
+       true,
+       {{kParticiple, "halen", "Partizip", "gehalen", "Falsch! Richteg = gehal"}}},
+      {"trailing blank, capital, combining diaeresis and empty answers are wrong",
+       {kafen, iergeren},
+       false,
+       true,
+       false,
+       false,
+       false,
+       {{kPerfektFirstSingular, "kafen", "Perfekt (1. Pers. singulier)", "ech hu gekaaft ",
+         "Falsch! Richteg = ech hu gekaaft"},
+        {kPerfektFirstSingular, "kafen", "Perfekt (1. Pers. singulier)", "Ech hu gekaaft",
+         "Falsch! Richteg = ech hu gekaaft"},
+        {{1, 1, 1, 0}, "sech iergeren", "Perfekt (1. Pers. pluriel)", "mir hunn a\xCC\x88is geiergert",
+         "Falsch! Richteg = mir hunn äis geiergert"},
+        {kPerfektFirstSingular, "kafen", "Perfekt (1. Pers. singulier)", "", "Falsch! Richteg = ech hu gekaaft"}}},
+  };
+  for (const Case& c : cases) {
+    Quiz quiz(c.verbs);
+    quiz.Tenses(c.participle, c.perfekt, c.plusquamperfekt);
+    quiz.Change(&ExerciseSettings::NoFrenchVerbs, c.noFrench);
+    quiz.Change(&ExerciseSettings::NoEnEndings, c.noEn);
+    for (const Step& step : c.steps) {
+      quiz.Ask(step.draws);
+      EXPECT_TRUE(quiz.random.AllUsed()) << c.name;
+      EXPECT_EQ(quiz.screen[QuizField::Verb], step.verb) << c.name;
+      EXPECT_EQ(quiz.screen[QuizField::Conj], step.conj) << c.name;
+      quiz.Answer(step.typed);
+      EXPECT_EQ(quiz.screen[QuizField::Eval], step.eval) << c.name << ": " << step.typed;
+    }
+  }
+}
+
+TEST(QuizSession, TheMinusEnSettingAppliesFromTheNextQuestion) {
+  Quiz quiz({halen});
+  quiz.Tenses(true, false, false);
+  quiz.Ask(kParticiple);
+  quiz.Change(&ExerciseSettings::NoEnEndings, true);
+  quiz.Answer("gehalen");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+  quiz.AskAndAnswer(kParticiple, "gehalen");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = gehal");
+}
+
+TEST(QuizSession, AHiddenInfinitiveGoesAtOnceAndComesBackWithTheNextQuestion) {
+  Quiz quiz({kafen});
+  quiz.Change(&ExerciseSettings::HideInfinitive, true);
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "");
+  EXPECT_EQ(quiz.screen[QuizField::German], "kaufen");
+  EXPECT_EQ(quiz.screen[QuizField::French], "acheter");
+  quiz.Answer("ech hu gekaaft");
+
+  quiz.Change(&ExerciseSettings::HideInfinitive, false);
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "");
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "kafen");
+  // Ticked with a question pending, it empties the infinitive at once.
+  quiz.Change(&ExerciseSettings::HideInfinitive, true);
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "");
+  EXPECT_EQ(quiz.screen.button, "Äntwert");
+  // The other settings write nothing when they change.
+  for (bool ExerciseSettings::*other : {&ExerciseSettings::OutOf100, &ExerciseSettings::NoEnEndings,
+                                         &ExerciseSettings::ExplainMistakes, &ExerciseSettings::AskParticiple}) {
+    ExerciseSettings settings = quiz.session.Settings();
+    settings.*other = !(settings.*other);
+    const QuizUpdate update = quiz.session.ChangeSettings(settings);
+    EXPECT_TRUE(update.Texts.empty());
+    EXPECT_FALSE(update.Message);
+  }
+}
+
+TEST(QuizSession, NoVerbToAsk) {
+  Quiz quiz({studeieren});
+  quiz.Change(&ExerciseSettings::NoFrenchVerbs, true);
+  quiz.Answer("");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kNoVerb});
+  EXPECT_EQ(quiz.screen.label, "Fro");
+  EXPECT_EQ(quiz.screen.button, "Fro");
+  EXPECT_EQ(quiz.session.QuestionNumber(), 0);
+}
+
+// Never started: no exercise until a number of questions is set and a new one begun.
+TEST(QuizSession, WithoutALexiconNothingIsAsked) {
+  Quiz quiz;
+  EXPECT_EQ(quiz.session.ExerciseLength(), 0);
+  EXPECT_EQ(quiz.session.QuestionSettingText(), "0");
+  EXPECT_TRUE(quiz.random.Seeds().empty());
+  quiz.Answer("");
+  EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+  EXPECT_EQ(quiz.screen.label, "Fro");
+  EXPECT_FALSE(quiz.session.Asking());
+  // Cancelling the box returns its default "0", which gives the least, 5.
+  quiz.SetQuestions(quiz.session.QuestionSettingText());
+  EXPECT_EQ(quiz.session.ExerciseLength(), 5);
+  quiz.Answer("");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kNoVerb});
+  EXPECT_EQ(quiz.screen.label, "Fro");
+  EXPECT_TRUE(quiz.random.Bounds().empty());
+}
+
+TEST(QuizSession, WrongAnswersAreLabelledAndExplainedWhenTicked) {
+  Quiz quiz({opmaachen});
+  quiz.AskAndAnswer({0, 1, 1, 2}, "si hu opgemaacht");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht");
+  EXPECT_EQ(quiz.screen.toolTip, "n-Regel");
+
+  // Ticked while a question is pending, it explains that answer already.
+  quiz.Ask({0, 1, 1, 2});
+  EXPECT_EQ(quiz.screen.toolTip, "");
+  quiz.Change(&ExerciseSettings::ExplainMistakes, true);
+  quiz.Answer("Si hu opgemaacht");
+  EXPECT_EQ(quiz.screen[QuizField::Eval],
+            "Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)");
+  EXPECT_EQ(quiz.screen.toolTip, "n-Regel, Grouss- a Klengschreiwung");
+
+  quiz.AskAndAnswer({0, 1, 1, 2}, "si hunn opgemaacht");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+  EXPECT_EQ(quiz.screen.toolTip, "");  // a right answer has no label
+  quiz.AskAndAnswer({0, 2, 0, 0}, "ech hunn opgemaach");
+  EXPECT_EQ(quiz.screen[QuizField::Eval],
+            "Falsch! Richteg = ech hat opgemaacht (Verbzäit, Partizip: opgemaacht amplaz opgemaach)");
+  quiz.screen.Apply(quiz.session.NewExercise());
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "");
+  EXPECT_EQ(quiz.screen.toolTip, "");
+
+  quiz.Change(&ExerciseSettings::ExplainMistakes, false);
+  quiz.AskAndAnswer({0, 1, 1, 2}, "si hu opgemaacht");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht");
+  EXPECT_TRUE(quiz.random.AllUsed());
+  EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+}
+
+// Five questions of kafen, goen and sech iergeren; the 2nd, 3rd and 5th answered wrong.
+void ExerciseWithThreeMistakes(Quiz& quiz) {
+  quiz.SetQuestions("5");
+  quiz.AskAndAnswer({0, 1, 0, 0}, "ech hu kaaft");
+  quiz.AskAndAnswer({1, 2, 0, 2, 0}, "hien war gaangen");
+  quiz.AskAndAnswer({2, 1, 1, 0}, "mir hunn geiergert");
+  quiz.AskAndAnswer({0, 2, 1, 1}, "dir hat kaaft");
+  quiz.AskAndAnswer({0, 1, 0, 1}, "de hues kaaft");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kEnd});
+}
+
+const TVerbs0 kThreeVerbs = {ParseVerbLine(FixtureLine("kafen", "--  H- t", "kaufen", "acheter")), goen, iergeren};
+
+TEST(QuizSession, RepeatingAsksTheMissedQuestionsInTheirNewOrder) {
+  Quiz quiz(kThreeVerbs);
+  EXPECT_FALSE(quiz.session.CanRepeat());
+  quiz.AskAndAnswer({0, 1, 0, 0}, "ech hu kaaft");
+  EXPECT_FALSE(quiz.session.CanRepeat());
+  ExerciseWithThreeMistakes(quiz);
+  EXPECT_TRUE(quiz.session.CanRepeat());
+
+  // The mistakes were 2, 3 and 5: the third first, then the first of the two left.
+  quiz.random.Script({2, 0});
+  const std::size_t before = quiz.random.Bounds().size();
+  const QuizUpdate reset = quiz.session.RepeatMistakes();
+  quiz.screen.Apply(reset);
+  EXPECT_TRUE(reset.RecordChanged);
+  EXPECT_TRUE(quiz.random.AllUsed());
+  EXPECT_EQ(std::vector<int>(quiz.random.Bounds().begin() + before, quiz.random.Bounds().end()),
+            (std::vector<int>{3, 2}));
+  EXPECT_EQ(quiz.screen.label, "Fro");
+  for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
+  EXPECT_FALSE(quiz.session.CanRepeat());
+
+  struct Repeated {
+    std::string verb, conj, typed;
+  };
+  const Repeated repeated[] = {
+      {"kafen", "Perfekt (2. Pers. singulier)", "du hues kaaft"},
+      {"sech iergeren", "Perfekt (1. Pers. pluriel)", "mir hunn äis geiergert"},
+      {"goen", "Plusquamperfekt (3. Pers. singulier, m)", "hie war gaange"},
+  };
+  const std::size_t draws = quiz.random.Bounds().size();
+  int number = 0;
+  for (const Repeated& r : repeated) {
+    quiz.AskAndAnswer({}, r.typed);
+    EXPECT_EQ(quiz.screen.label, "Fro " + std::to_string(++number) + " / 5");
+    EXPECT_EQ(quiz.screen[QuizField::Verb], r.verb);
+    EXPECT_EQ(quiz.screen[QuizField::Conj], r.conj);
+  }
+  EXPECT_EQ(quiz.random.Bounds().size(), draws);  // asked again without a draw
+  EXPECT_EQ(quiz.screen[QuizField::Questions], "3");
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "2");
+  EXPECT_EQ(quiz.screen[QuizField::Wrong], "1");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "40");
+  EXPECT_TRUE(quiz.session.CanRepeat());
+
+  // Five at least: two more, drawn as in any exercise.
+  quiz.Ask({1, 1, 1, 2});
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (3. Pers. pluriel)");
+  quiz.Answer("si si gaangen");
+  quiz.AskAndAnswer({0, 2, 0, 0}, "ech hat kaaft");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kEnd});
+  EXPECT_TRUE(quiz.random.AllUsed());
+
+  // The record is the repeated exercise's own: one mistake, asked again.
+  EXPECT_EQ(quiz.session.Record().Mistakes().size(), 1u);
+  quiz.screen.Apply(quiz.session.RepeatMistakes());
+  quiz.Ask({});
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 5");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Plusquamperfekt (3. Pers. singulier, m)");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+TEST(QuizSession, RepeatingLeavesOutTensesNoLongerAsked) {
+  Quiz quiz(kThreeVerbs);
+  ExerciseWithThreeMistakes(quiz);
+  quiz.Change(&ExerciseSettings::AskPlusquamperfekt, false);
+  quiz.random.Script({1});  // two Perfekt mistakes left, swapped
+  quiz.screen.Apply(quiz.session.RepeatMistakes());
+  quiz.AskAndAnswer({}, "du hues kaaft");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (2. Pers. singulier)");
+  quiz.AskAndAnswer({}, "mir hunn äis geiergert");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (1. Pers. pluriel)");
+  // Then drawn: only the Perfekt is ticked.
+  quiz.Ask({0, 2, 1, 0, 0});
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (1. Pers. singulier)");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+TEST(QuizSession, RepeatingWhenNothingCanBeAskedShowsWhyAndChangesNothing) {
+  struct Case {
+    const char* name;
+    bool ExerciseSettings::*untick;  // then nothing can be asked
+    bool value;
+    QuizMessage message;
+  };
+  const Case cases[] = {
+      {"no tense", &ExerciseSettings::AskPerfekt, false, kNoTense},
+      {"no verb", &ExerciseSettings::NoFrenchVerbs, true, kNoVerb},
+  };
+  for (const Case& c : cases) {
+    Quiz quiz({studeieren});
+    quiz.Change(&ExerciseSettings::AskPlusquamperfekt, false);
+    quiz.AskAndAnswer({0, 1, 0, 0}, "ech hu studéiert ");
+    quiz.Change(c.untick, c.value);
+    const QuizUpdate update = quiz.session.RepeatMistakes();
+    quiz.screen.Apply(update);
+    EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{c.message}) << c.name;
+    EXPECT_TRUE(update.Texts.empty()) << c.name;
+    // The exercise runs on, and can be repeated later.
+    EXPECT_EQ(quiz.session.QuestionNumber(), 1) << c.name;
+    EXPECT_EQ(quiz.screen[QuizField::Wrong], "1") << c.name;
+    EXPECT_TRUE(quiz.session.CanRepeat()) << c.name;
+    EXPECT_TRUE(quiz.random.AllUsed()) << c.name;
+  }
+}
+
+}  // namespace
