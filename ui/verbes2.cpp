@@ -48,6 +48,16 @@ const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
     {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
 };
 
+const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
+    {&TfVerbes::btAccAigu, &TfVerbes::btAccAiguClick},
+    {&TfVerbes::btAccGrave, &TfVerbes::btAccGraveClick},
+    {&TfVerbes::btTrema, &TfVerbes::btTremaClick},
+    {&TfVerbes::btAe, &TfVerbes::btAeClick},
+    {&TfVerbes::btOe, &TfVerbes::btOeClick},
+    {&TfVerbes::btUe, &TfVerbes::btUeClick},
+    {&TfVerbes::btQuestion, &TfVerbes::btQuestionClick},
+};
+
 TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs), session_(random) {
   setObjectName("fVerbes");
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben: Partizip"));
@@ -59,7 +69,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs),
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
   KeepOnScreenWhenShown(this);
-  ConnectMenu();
+  ConnectHandlers();
 }
 
 void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes) {
@@ -79,7 +89,9 @@ std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
   return [this, handler] { RunGuarded(dialogs_, [this, handler] { (this->*handler)(); }); };
 }
 
-void TfVerbes::ConnectMenu() {
+void TfVerbes::ConnectHandlers() {
+  for (const ButtonHandler& row : kButtonHandlers)
+    connect(this->*row.button, &QPushButton::clicked, this, Guarded(row.click));
   connect(mExerciseNew, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseNewClick));
   connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
   connect(mExerciseMistakes, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseMistakesClick));

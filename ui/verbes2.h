@@ -117,10 +117,16 @@ class TfVerbes final : public QMainWindow {
     bool ExerciseSettings::*setting;
   };
   static const SettingItem kSettingItems[];
+  // A button and its handler.
+  struct ButtonHandler {
+    QPushButton* TfVerbes::*button;
+    void (TfVerbes::*click)();
+  };
+  static const ButtonHandler kButtonHandlers[];
 
   void BuildControls();
   void BuildMenu();
-  void ConnectMenu();
+  void ConnectHandlers();
   // A slot that runs handler inside the error guard.
   std::function<void()> Guarded(void (TfVerbes::*handler)());
 

@@ -41,7 +41,6 @@ struct ButtonRow {
   int left, width;
   const char* caption;
   int key;  // with Ctrl, the same as a click; 0 for none
-  void (TfVerbes::*click)();
 };
 
 constexpr int kRowHeight = 31;
@@ -103,13 +102,13 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1, &TfVerbes::btAccAiguClick},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2, &TfVerbes::btAccGraveClick},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3, &TfVerbes::btTremaClick},
-      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4, &TfVerbes::btAeClick},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5, &TfVerbes::btOeClick},
-      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6, &TfVerbes::btUeClick},
-      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0, &TfVerbes::btQuestionClick},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3},
+      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4},
+      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5},
+      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6},
+      {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0},
   };
 
   auto* client = new QWidget(this);
@@ -157,7 +156,6 @@ void TfVerbes::BuildControls() {
       button->setToolTip(QStringLiteral("En %1 un d'Enn vun der Äntwert setzen (%2)")
                              .arg(QString::fromUtf8(row.caption), keys.toString(QKeySequence::PortableText)));
     }
-    connect(button, &QPushButton::clicked, this, Guarded(row.click));
     this->*row.member = button;
   }
   btQuestion->setFocusPolicy(Qt::StrongFocus);
