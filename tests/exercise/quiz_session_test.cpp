@@ -90,9 +90,9 @@ class Quiz {
   Screen screen;
 };
 
-const std::vector<QuizField> kAllFields = {QuizField::Verb,      QuizField::German,  QuizField::French, QuizField::Conj,
-                                           QuizField::Answer,    QuizField::Eval,    QuizField::Questions,
-                                           QuizField::Correct,   QuizField::Wrong,   QuizField::Mark};
+const std::vector<QuizField> kAllFields = {
+    QuizField::Verb, QuizField::German,    QuizField::French,  QuizField::Conj,  QuizField::Answer,
+    QuizField::Eval, QuizField::Questions, QuizField::Correct, QuizField::Wrong, QuizField::Mark};
 
 TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   ScriptedRandom random;
@@ -132,13 +132,41 @@ TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
   const Step steps[] = {
       {kPerfektFirstSingular, "Perfekt (1. Pers. singulier)", "ech hu gekaaft", "Richteg!", "1", "1", "0", "60",
        MarkColour::Lime},
-      {{0, 2, 1, 1}, "Plusquamperfekt (2. Pers. pluriel)", "dir hat gekaaft ", "Falsch! Richteg = dir hat gekaaft",
-       "2", "1", "1", "30", MarkColour::Yellow},
-      {{0, 1, 0, 2, 1}, "Perfekt (3. Pers. singulier, f)", "", "Falsch! Richteg = si huet gekaaft", "3", "1", "2",
-       "20", MarkColour::Red},
-      {{0, 1, 1, 1}, "Perfekt (2. Pers. pluriel)", "dir hutt gekaaft", "Richteg!", "4", "2", "2", "30",
+      {{0, 2, 1, 1},
+       "Plusquamperfekt (2. Pers. pluriel)",
+       "dir hat gekaaft ",
+       "Falsch! Richteg = dir hat gekaaft",
+       "2",
+       "1",
+       "1",
+       "30",
        MarkColour::Yellow},
-      {{0, 1, 0, 2, 2}, "Perfekt (3. Pers. singulier, n)", "hatt huet gekaaft", "Richteg!", "5", "3", "2", "36",
+      {{0, 1, 0, 2, 1},
+       "Perfekt (3. Pers. singulier, f)",
+       "",
+       "Falsch! Richteg = si huet gekaaft",
+       "3",
+       "1",
+       "2",
+       "20",
+       MarkColour::Red},
+      {{0, 1, 1, 1},
+       "Perfekt (2. Pers. pluriel)",
+       "dir hutt gekaaft",
+       "Richteg!",
+       "4",
+       "2",
+       "2",
+       "30",
+       MarkColour::Yellow},
+      {{0, 1, 0, 2, 2},
+       "Perfekt (3. Pers. singulier, n)",
+       "hatt huet gekaaft",
+       "Richteg!",
+       "5",
+       "3",
+       "2",
+       "36",
        MarkColour::Lime},
   };
   int number = 0;
@@ -196,9 +224,9 @@ TEST(QuizSession, TheRunningMarkRoundsHalfToEvenAndTakesItsColour) {
       {"RRRRRRRWWWWW", false, "35", MarkColour::Yellow},
       {"RW", false, "30", MarkColour::Yellow},
       {"RRRRRRRRRRRRWWWWWWWWWWWWW", false, "29", MarkColour::Red},
-      {"RWWWWWWW", false, "8", MarkColour::Red},  // 7.5
-      {"RRRWWWWW", false, "22", MarkColour::Red},  // 22.5
-      {"RRRRRWWW", false, "38", MarkColour::Lime},  // 37.5
+      {"RWWWWWWW", false, "8", MarkColour::Red},                                     // 7.5
+      {"RRRWWWWW", false, "22", MarkColour::Red},                                    // 22.5
+      {"RRRRRWWW", false, "38", MarkColour::Lime},                                   // 37.5
       {"RRRRRRRRRRRRRRRRRRRRRRRWWWWWWWWWWWWWWWWW", true, "57", MarkColour::Yellow},  // 23 of 40: just below 57.5
       {"RRRWW", true, "60", MarkColour::Lime},
       {"RRRRRRRRRRWWWWWWW", true, "59", MarkColour::Yellow},
@@ -387,7 +415,10 @@ TEST(QuizSession, QuestionsAskWhatTheSettingsAllow) {
          "Falsch! Richteg = ech hu gekaaft"},
         {kPerfektFirstSingular, "kafen", "Perfekt (1. Pers. singulier)", "Ech hu gekaaft",
          "Falsch! Richteg = ech hu gekaaft"},
-        {{1, 1, 1, 0}, "sech iergeren", "Perfekt (1. Pers. pluriel)", "mir hunn a\xCC\x88is geiergert",
+        {{1, 1, 1, 0},
+         "sech iergeren",
+         "Perfekt (1. Pers. pluriel)",
+         "mir hunn a\xCC\x88is geiergert",
          "Falsch! Richteg = mir hunn äis geiergert"},
         {kPerfektFirstSingular, "kafen", "Perfekt (1. Pers. singulier)", "", "Falsch! Richteg = ech hu gekaaft"}}},
   };
@@ -437,7 +468,7 @@ TEST(QuizSession, AHiddenInfinitiveGoesAtOnceAndComesBackWithTheNextQuestion) {
   EXPECT_EQ(quiz.screen.button, "Äntwert");
   // The other settings write nothing when they change.
   for (bool ExerciseSettings::*other : {&ExerciseSettings::OutOf100, &ExerciseSettings::NoEnEndings,
-                                         &ExerciseSettings::ExplainMistakes, &ExerciseSettings::AskParticiple}) {
+                                        &ExerciseSettings::ExplainMistakes, &ExerciseSettings::AskParticiple}) {
     ExerciseSettings settings = quiz.session.Settings();
     settings.*other = !(settings.*other);
     const QuizUpdate update = quiz.session.ChangeSettings(settings);
@@ -486,8 +517,7 @@ TEST(QuizSession, WrongAnswersAreLabelledAndExplainedWhenTicked) {
   EXPECT_EQ(quiz.screen.toolTip, "");
   quiz.Change(&ExerciseSettings::ExplainMistakes, true);
   quiz.Answer("Si hu opgemaacht");
-  EXPECT_EQ(quiz.screen[QuizField::Eval],
-            "Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)");
   EXPECT_EQ(quiz.screen.toolTip, "n-Regel, Grouss- a Klengschreiwung");
 
   quiz.AskAndAnswer({0, 1, 1, 2}, "si hunn opgemaacht");
