@@ -1,9 +1,11 @@
 // The lexicon shipped in data/: its size, its forms, its agreement with the table of
-// dictionary sources, and the facts about it that the help text tells the learner.
+// dictionary sources, its side file of second participles and English glosses, and the
+// facts about it that the help text tells the learner.
 
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -163,6 +165,138 @@ TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
       ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
       EXPECT_EQ(verb.Auxiliary, row.auxiliary == "hunn" ? "H" : "S") << verb.Infinitive;
     }
+  }
+}
+
+// The side file data/verbes-extra.tsv: its rows, and every way a line breaks its format.
+struct Extra {
+  std::string infinitive;
+  std::vector<std::string> participles;
+  std::string en;
+};
+struct SideFile {
+  std::vector<Extra> rows;
+  std::vector<std::string> problems;
+};
+
+// Text that a field may not hold: a tab was split off already, so a comma-free list, no
+// blank at either end, no line break, and no combining mark (U+0300 to U+036F, lead
+// bytes 0xCC and 0xCD), which NFC text of Latin letters never holds.
+std::string FieldProblem(const std::string& field) {
+  if (!field.empty() && (field.front() == ' ' || field.back() == ' ')) return "a blank at an end";
+  for (const char c : field) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b == 0x7F) return "a control character";
+    if (b == 0xCC || b == 0xCD) return "a combining mark (not NFC)";
+  }
+  return "";
+}
+
+SideFile ReadSideFile(const std::string& path) {
+  SideFile out;
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) out.problems.push_back("begins with a byte-order mark");
+  if (bytes.find('\r') != std::string::npos) out.problems.push_back("holds a carriage return");
+  if (bytes.empty() || bytes.back() != '\n') out.problems.push_back("does not end with a line feed");
+  if (bytes.rfind("#", 0) != 0) out.problems.push_back("does not begin with its comment header");
+
+  std::istringstream lines(bytes);
+  bool header = true;
+  std::size_t number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      if (line != "infinitive\tparticiples\ten") out.problems.push_back(where + "not the header row");
+      header = false;
+      continue;
+    }
+    const std::vector<std::string> f = SplitTabs(line);
+    if (f.size() != 3) {
+      out.problems.push_back(where + std::to_string(f.size()) + " fields");
+      continue;
+    }
+    Extra row{f[0], {}, f[2]};
+    for (const std::string& field : f)
+      if (const std::string problem = FieldProblem(field); !problem.empty()) out.problems.push_back(where + problem);
+    if (row.infinitive.empty()) out.problems.push_back(where + "no infinitive");
+    for (std::string::size_type start = 0; !f[1].empty();) {
+      const auto sep = f[1].find(", ", start);
+      const std::string form = f[1].substr(start, sep == std::string::npos ? std::string::npos : sep - start);
+      if (form.empty() || form.find(',') != std::string::npos || form.find(' ') != std::string::npos)
+        out.problems.push_back(where + "participles not separated by \", \": " + f[1]);
+      row.participles.push_back(form);
+      if (sep == std::string::npos) break;
+      start = sep + 2;
+    }
+    out.rows.push_back(row);
+  }
+  if (header) out.problems.push_back("no header row");
+  return out;
+}
+
+const SideFile& ShippedSideFile() {
+  static const SideFile side = ReadSideFile(QUIRBEL_SHIPPED_EXTRA);
+  return side;
+}
+
+// The forms a sources row gives that its note sets apart as no participle variant
+// ("not a participle variant: wollt").
+std::set<std::string> NotVariants(const std::string& note) {
+  static const std::string marker = "not a participle variant: ";
+  std::set<std::string> forms;
+  for (auto at = note.find(marker); at != std::string::npos; at = note.find(marker, at + 1)) {
+    const auto start = at + marker.size();
+    forms.insert(note.substr(start, note.find_first_of(" ;)", start) - start));
+  }
+  return forms;
+}
+
+TEST(ShippedSideFile, KeepsItsFormat) {
+  for (const std::string& problem : ShippedSideFile().problems) ADD_FAILURE() << "verbes-extra.tsv: " << problem;
+}
+
+TEST(ShippedSideFile, HasOneRowPerEntryInTheLexiconsOrder) {
+  const std::vector<Extra>& rows = ShippedSideFile().rows;
+  ASSERT_EQ(rows.size(), Lexicon().size());
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    ASSERT_EQ(rows[i].infinitive, Lexicon()[i].Infinitive) << "side file row " << i + 1 << " is out of order";
+}
+
+// Every other participle the sources row records is listed, apart from the form the
+// program builds (with the optional -en and without) and the forms its note sets apart;
+// nothing else is.
+TEST(ShippedSideFile, ListsTheDictionarysOtherParticiples) {
+  const std::vector<Extra>& rows = ShippedSideFile().rows;
+  ASSERT_EQ(rows.size(), Lexicon().size());
+  ASSERT_EQ(Sources().size(), Lexicon().size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TVerb0& verb = Lexicon()[i];
+    const Source& source = Sources()[i];
+    const std::set<std::string> built = {Participle(verb), Conjugate(verb, "Partizip", "", 0, "", true)};
+    const std::set<std::string> setApart = NotVariants(source.note);
+
+    std::set<std::string> expected;
+    std::istringstream others(source.otherForms);
+    std::vector<std::string> given{source.participle};
+    for (std::string form; others >> form;) given.push_back(form);
+    for (const std::string& form : given)
+      if (!built.count(form) && !setApart.count(form)) expected.insert(form);
+
+    const std::set<std::string> listed(rows[i].participles.begin(), rows[i].participles.end());
+    EXPECT_EQ(listed.size(), rows[i].participles.size()) << verb.Infinitive << ": a participle listed twice";
+    EXPECT_EQ(listed, expected) << verb.Infinitive;
+  }
+}
+
+TEST(ShippedSideFile, GlossesEveryEntryTheDictionaryGivesAnEnglishSenseFor) {
+  const std::vector<Extra>& rows = ShippedSideFile().rows;
+  ASSERT_EQ(rows.size(), Sources().size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool noSense = Sources()[i].senseUsed.rfind("(no English sense", 0) == 0;
+    EXPECT_EQ(rows[i].en.empty(), noSense) << rows[i].infinitive << ": \"" << rows[i].en << "\"";
   }
 }
 

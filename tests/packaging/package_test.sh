@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The .deb that `make package` builds holds the program, verbtable, the lexicon, the
-# desktop entry (pointing into /usr), the metainfo and the icon, and depends on Qt.
+# The .deb that `make package` builds holds the program, verbtable, the lexicon and its
+# side file, the desktop entry (pointing into /usr), the metainfo and the icon, and
+# depends on Qt.
 set -u
 build=$1 id=$2
 out=$(mktemp -d)
@@ -12,6 +13,7 @@ deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb was built"
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/share/quirbel2/verbes.txt \
+            ./usr/share/quirbel2/verbes-extra.tsv \
             "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/quirbel2/LICENSE; do
   grep -qx -- "$path" <<<"$listing" || fail "$path is not in the package"
