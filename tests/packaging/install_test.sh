@@ -15,6 +15,7 @@ share/applications/$id.desktop
 share/doc/quirbel2/LICENSE
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
+share/quirbel2/verbes-extra.tsv
 share/quirbel2/verbes.txt"
 found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$found"))"

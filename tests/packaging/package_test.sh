@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb was built"
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/share/quirbel2/verbes.txt \
+for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/share/quirbel2/verbes.txt ./usr/share/quirbel2/verbes-extra.tsv \
             "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/quirbel2/LICENSE; do
   grep -qx -- "$path" <<<"$listing" || fail "$path is not in the package"
