@@ -1,6 +1,7 @@
 // The side file shipped in data/: it reads without a fault, and every second
 // participle in it is taken as right in every tense, person, gender and -en setting.
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -93,6 +94,12 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
       }
   }
   EXPECT_GT(checked, 0u) << "no second participle in the side file";
+
+  // The help's example: "ech si gaang" nieft "ech si gaangen".
+  const TVerbExtras* goen = FindVerbExtras(extras, "goen");
+  ASSERT_NE(goen, nullptr);
+  EXPECT_NE(std::find(goen->Participles.begin(), goen->Participles.end(), "gaang"), goen->Participles.end());
+  EXPECT_EQ(Conjugate(lexicon.at("goen"), "Perfekt", "singulier", 1, "", false), "ech si gaangen");
 }
 
 TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {

@@ -200,6 +200,17 @@ TEST(ShippedLexicon, KeepsTheHelpTextTrue) {
     }
   }
 
+  // "Hunn oder sinn": the verbs the help names with their auxiliary.
+  const std::pair<const char*, const char*> auxiliaries[] = {
+      {"goen", "S"},        {"fueren", "S"},  {"kommen", "S"}, {"falen", "S"},  {"wuessen", "S"},   {"stierwen", "S"},
+      {"an-schlofen", "S"}, {"bleiwen", "S"}, {"sinn", "S"},   {"danzen", "H"}, {"trëppelen", "H"},
+  };
+  for (const auto& [infinitive, auxiliary] : auxiliaries) {
+    const TVerb0* verb = FindExact(infinitive);
+    ASSERT_NE(verb, nullptr) << infinitive;
+    EXPECT_EQ(verb->Auxiliary, auxiliary) << infinitive;
+  }
+
   for (const char* typed : {"bemierken", "gehéieren", "rënnen", "fléiwen", "agestoen", "ausbriechen"})
     EXPECT_EQ(FindTyped(typed), nullptr) << typed << " must not be listed";
   // Base verbs the lookup would otherwise find: gestoen (after a + n-drop) and rënnen.
