@@ -8,8 +8,10 @@
 namespace {
 
 // The Perfekt, first person plural, of each entry, and that form with the n-rule and
-// the participle's last letter got wrong.
+// the participle's last letter got wrong; against the accepted forms (argument 1) or
+// the expected form alone (0), the yardstick.
 void BM_DiagnoseLexicon(benchmark::State& state) {
+  const AnswerAllowances allowances = state.range(0) ? AnswerAllowances{} : kExpectedFormOnly;
   QuestionSettings settings;
   std::vector<Question> questions;
   for (const TVerb0& verb : LoadVerbList(QUIRBEL_LEXICON)) {
@@ -25,12 +27,13 @@ void BM_DiagnoseLexicon(benchmark::State& state) {
     typed.push_back("mir hunn " + q.ExpectedAnswer.substr(q.ExpectedAnswer.rfind(' ') + 1, 4));
   for (auto _ : state)
     for (std::size_t i = 0; i < questions.size(); ++i)
-      benchmark::DoNotOptimize(DiagnoseAnswer(questions[i].ExpectedAnswer, typed[i], questions[i]));
+      benchmark::DoNotOptimize(
+          DiagnoseAnswer(questions[i].ExpectedAnswer, typed[i], questions[i], nullptr, allowances));
   state.counters["per_answer"] =
       benchmark::Counter(static_cast<double>(questions.size()),
                          benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DiagnoseLexicon);
+BENCHMARK(BM_DiagnoseLexicon)->Arg(0)->Arg(1);
 
 // An answer of n words, "mir hunn" again and again.
 void BM_DiagnoseLongAnswer(benchmark::State& state) {

@@ -79,9 +79,8 @@ std::optional<CompoundWords> CompoundFormWords(const TVerb0& Verb, const std::st
   return words;
 }
 
-std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
-                      const std::string& Gender, bool noEnEndings) {
-  std::string participle = BuildParticiple(Verb, noEnEndings);
+std::string ConjugateWithParticiple(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
+                                    const std::string& Gender, const std::string& participle) {
   if (Tense == Tenses[1]) return participle;
   const std::optional<CompoundWords> words = CompoundFormWords(Verb, Tense, Number, Person, Gender);
   if (!words) return {};
@@ -100,4 +99,9 @@ std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::s
   form += ' ';
   form += participle;
   return form;
+}
+
+std::string Conjugate(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
+                      const std::string& Gender, bool noEnEndings) {
+  return ConjugateWithParticiple(Verb, Tense, Number, Person, Gender, BuildParticiple(Verb, noEnEndings));
 }

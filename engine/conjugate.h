@@ -28,5 +28,12 @@ struct CompoundWords {
 std::optional<CompoundWords> CompoundFormWords(const TVerb0& Verb, const std::string& Tense, const std::string& Number,
                                                int Person, const std::string& Gender);
 
+// The form of the tense, number, person and gender with the given participle in place
+// of the one the entry builds, joined with the same n-rule as Conjugate(): the
+// participle itself for "Partizip", the empty text for a person outside 1..3. Lets a
+// second participle of the dictionary be conjugated as the built one is.
+std::string ConjugateWithParticiple(const TVerb0& Verb, const std::string& Tense, const std::string& Number, int Person,
+                                    const std::string& Gender, const std::string& participle);
+
 // True when the entry's Kind marks an impersonal verb ("I" or "i").
 bool IsImpersonal(const TVerb0& verb);

@@ -130,7 +130,9 @@ Slot AuxiliarySlot(const Question& q, std::string_view auxiliary, std::string_vi
     for (bool otherTense : {false, true}) {
       const TVerb0 verb = WithCode(q.Verb, &TVerb0::Auxiliary, hunn != otherAuxiliary ? "H" : "S");
       const std::string& tense = (q.Tense == kPerfekt) != otherTense ? kPerfekt : kPlusquamperfekt;
-      const KindSet kinds = (otherAuxiliary || !otherTense ? Bit(MistakeKind::Auxiliary) : 0) |
+      const KindSet kinds = (otherAuxiliary ? Bit(MistakeKind::Auxiliary)
+                             : otherTense   ? 0
+                                            : Bit(MistakeKind::AuxiliaryForm)) |
                             (otherTense ? Bit(MistakeKind::Tense) : 0);
       for (const std::string& number : kNumbers)
         for (int person = 1; person <= Persons::Count; ++person)
@@ -177,10 +179,11 @@ bool IsOneWord(std::string_view word) {
   return words.size() == 1 && words.front().size() == word.size();
 }
 
-// The words of the form the question builds, each with what may stand in its place;
-// nothing when that form is not the expected one.
-std::optional<std::vector<Slot>> SlotsOf(const Question& q, const std::string& expected) {
-  const std::string participle = Conjugate(q.Verb, kParticiple, "", 0, "", q.NoEnEndings);
+// The words of an accepted form, each with what may stand in its place; nothing when
+// the question does not build that form. A participle of the dictionary's stands for
+// itself alone: the built one and its variants belong to the expected form.
+std::optional<std::vector<Slot>> SlotsOf(const Question& q, const AcceptedForm& form) {
+  const std::string& participle = form.Participle;
   std::vector<Slot> slots;
   if (const std::optional<CompoundWords> words = CompoundFormWords(q.Verb, q.Tense, q.Number, q.Person, q.Gender)) {
     const std::string_view afterAuxiliary = words->Reflexive.empty() ? std::string_view(participle) : words->Reflexive;
@@ -195,14 +198,21 @@ std::optional<std::vector<Slot>> SlotsOf(const Question& q, const std::string& e
   } else if (q.Tense != kParticiple) {
     return std::nullopt;
   }
-  slots.push_back(ParticipleSlot(q, participle));
+  if (form.Kind == AnswerForm::SecondParticiple) {
+    slots.push_back(Slot{MistakeKind::Participle, {}});
+    Add(slots.back(), participle, 0);
+  } else {
+    Question asked = q;
+    asked.NoEnEndings = q.NoEnEndings != (form.Kind == AnswerForm::OtherEnEnding);
+    slots.push_back(ParticipleSlot(asked, participle));
+  }
 
   std::vector<std::string_view> rightWords;
   for (const Slot& slot : slots) {
     if (!IsOneWord(slot.known.front().word.text)) return std::nullopt;
     rightWords.push_back(slot.known.front().word.text);
   }
-  if (JoinedWords(rightWords) != expected) return std::nullopt;
+  if (JoinedWords(rightWords) != form.Text) return std::nullopt;
   return slots;
 }
 
@@ -232,6 +242,7 @@ std::string WithoutBlanks(const std::vector<std::string_view>& words) {
 enum class Step : unsigned char { Match, Missing, Extra };
 
 struct Comparison {
+  int cost = 0;
   KindSet kinds = 0;
   std::size_t lostSlots = 0;         // missing, or in the place of a word like none of the known ones
   std::string_view typedParticiple;  // what stands in the last slot's place
@@ -268,6 +279,7 @@ Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<S
     }
 
   Comparison result;
+  result.cost = cost[at(m, k)];
   for (std::size_t i = m, j = k; i > 0 || j > 0;) {
     switch (step[at(i, j)]) {
       case Step::Match: {
@@ -296,9 +308,13 @@ Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<S
 
 }  // namespace
 
-Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question) {
+Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question,
+                         const TVerbExtras* extras, const AnswerAllowances& allowances) {
   Diagnosis diagnosis;
-  if (IsRightAnswer(typed, expected)) return diagnosis;
+  Question asked = question;
+  asked.ExpectedAnswer = expected;
+  const std::vector<AcceptedForm> forms = AcceptedForms(asked, extras, allowances);
+  if (AcceptedFormOf(typed, forms)) return diagnosis;
   // No real form comes near this length: a giant one, from a hostile lexicon or paste,
   // is not taken apart, so that it costs no more than the comparison above.
   if (expected.size() > kLongestDiagnosedText || typed.size() > kLongestDiagnosedText) {
@@ -311,22 +327,34 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   typedSpellings.reserve(typedWords.size());
   for (std::string_view word : typedWords) typedSpellings.emplace_back(word);
 
-  std::optional<std::vector<Slot>> slots = SlotsOf(question, expected);
-  const bool built = slots.has_value();
+  // The accepted form the answer comes nearest, the expected one on a tie.
+  std::optional<std::vector<Slot>> slots;
+  std::string_view form = expected;
+  Comparison comparison;
   std::optional<Slot> reflexives, tenseWords;
-  if (built) {
-    reflexives = Slot{MistakeKind::Reflexive, {}};
-    AddReflexives(*reflexives, question.Verb, "");
-    if (question.Tense == kParticiple) tenseWords = CompoundTenseWords(question.Verb);
-  } else {
+  for (const AcceptedForm& accepted : forms) {
+    std::optional<std::vector<Slot>> formSlots = SlotsOf(asked, accepted);
+    if (!formSlots) continue;
+    if (!reflexives) {
+      reflexives = Slot{MistakeKind::Reflexive, {}};
+      AddReflexives(*reflexives, question.Verb, "");
+      if (question.Tense == kParticiple) tenseWords = CompoundTenseWords(question.Verb);
+    }
+    const Comparison compared =
+        CompareWords(typedSpellings, *formSlots, typedWords, &*reflexives, tenseWords ? &*tenseWords : nullptr);
+    if (slots && compared.cost >= comparison.cost) continue;
+    slots = std::move(formSlots);
+    form = accepted.Text;
+    comparison = compared;
+  }
+  if (!slots) {
     // Word by word, each word of the expected form standing for itself.
     slots.emplace();
     for (std::string_view word : SplitAtBlanks(expected))
       slots->push_back(Slot{MistakeKind::Other, {{Spellings(word), 0}}});
+    comparison = CompareWords(typedSpellings, *slots, typedWords, nullptr, nullptr);
   }
 
-  const Comparison comparison = CompareWords(typedSpellings, *slots, typedWords, reflexives ? &*reflexives : nullptr,
-                                             tenseWords ? &*tenseWords : nullptr);
   KindSet kinds = comparison.kinds;
   if (slots->size() > 1 && comparison.lostSlots == slots->size()) {
     kinds = Bit(MistakeKind::Other);  // nothing of the form is in the answer
@@ -336,7 +364,7 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   // Words run together or cut apart, and nothing else wrong but spelling.
   if (kinds & ~kSpelling)
     if (const std::optional<KindSet> spelling =
-            Likeness(Spellings(WithoutBlanks(typedWords)), Spellings(WithoutBlanks(SplitAtBlanks(expected)))))
+            Likeness(Spellings(WithoutBlanks(typedWords)), Spellings(WithoutBlanks(SplitAtBlanks(form)))))
       kinds = *spelling | Bit(MistakeKind::Blanks);
   // Every word is right: then the blanks of an expected form the conjugator did not
   // build differ, which the words do not show.

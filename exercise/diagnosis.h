@@ -8,18 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "exercise/accepted_forms.h"
 #include "exercise/question.h"
+#include "lexicon/verb_extras.h"
 
 // In the order the labels are shown: the words of the form first, then the spelling.
 enum class MistakeKind {
-  Pronoun,     // another subject pronoun, or none: de for du, mer for mir, hien for si
-  Auxiliary,   // the other auxiliary, another person of the right one, or none
-  Tense,       // a form of the other tense
-  Reflexive,   // the reflexive pronoun missing, in the other case, of another person, or too many
-  Participle,  // another participle, or none
-  NRule,       // a final n kept or dropped against the n-rule
-  EnEnding,    // the optional -en written the other way
-  Accents,     // an accent or diaeresis left out, added or another one
+  Pronoun,        // another subject pronoun, or none: de for du, mer for mir, hien for si
+  Auxiliary,      // the other auxiliary, or none
+  AuxiliaryForm,  // the right auxiliary in another person or number: du huet
+  Tense,          // a form of the other tense
+  Reflexive,      // the reflexive pronoun missing, in the other case, of another person, or too many
+  Participle,     // another participle, or none
+  NRule,          // a final n kept or dropped against the n-rule
+  EnEnding,       // the optional -en written the other way
+  Accents,        // an accent or diaeresis left out, added or another one
   Capitals,
   Blanks,  // missing, doubled, leading or trailing blanks
   Other,
@@ -39,8 +42,11 @@ struct Diagnosis {
 // Forms and answers longer than this, in bytes, are only "other".
 inline constexpr std::size_t kLongestDiagnosedText = 1000;
 
-// Nothing for an answer IsRightAnswer() accepts, at least one kind for any other. The
-// question gives the entry, tense, person and -en setting the expected form was built
-// from; an expected form they do not build is compared word by word alone. Linear in
-// the length of the typed text, whatever its bytes.
-Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question);
+// Nothing for an answer in one of the accepted forms (AcceptedForms, for the question
+// with this expected form), at least one kind for any other. The question gives the
+// entry, tense, person and -en setting the expected form was built from; an expected
+// form they do not build is compared word by word alone. The mistakes are counted
+// against the accepted form the answer comes nearest, so that a second participle or
+// the other -en is never one. Linear in the length of the typed text, whatever its bytes.
+Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question,
+                         const TVerbExtras* extras = nullptr, const AnswerAllowances& allowances = {});

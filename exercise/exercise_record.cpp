@@ -3,16 +3,24 @@
 #include <algorithm>
 
 #include "engine/word_tables.h"
-#include "exercise/answer_check.h"
 
-JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed) {
+JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed, const VerbExtras& extras,
+                         const AnswerAllowances& allowances) {
   JudgedAnswer answer;
   answer.Number = number;
   answer.Asked = asked;
   answer.Typed = typed;
-  answer.Right = IsRightAnswer(typed, asked.ExpectedAnswer);
-  if (!answer.Right) answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, typed, asked);
+  const TVerbExtras* entryExtras = FindVerbExtras(extras, asked.Verb.Infinitive);
+  const std::vector<AcceptedForm> forms = AcceptedForms(asked, entryExtras, allowances);
+  const AcceptedForm* accepted = AcceptedFormOf(typed, forms);
+  answer.Right = accepted != nullptr;
+  if (accepted) answer.Accepted = accepted->Kind;
+  else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, typed, asked, entryExtras, allowances);
   return answer;
+}
+
+JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed) {
+  return JudgeAnswer(number, asked, typed, {}, kExpectedFormOnly);
 }
 
 void ExerciseRecord::Clear() {

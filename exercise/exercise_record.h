@@ -6,18 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "exercise/accepted_forms.h"
 #include "exercise/diagnosis.h"
 #include "exercise/question.h"
+#include "lexicon/verb_extras.h"
 
 struct JudgedAnswer {
   int Number = 0;  // of the question in its exercise, from 1
   Question Asked;
   std::string Typed;
-  bool Right = false;
-  Diagnosis Mistake;  // no kinds for a right answer
+  bool Right = false;                          // counted as right
+  AnswerForm Accepted = AnswerForm::Expected;  // for a right answer, the form it is
+  Diagnosis Mistake;                           // no kinds for a right answer
 };
 
-// IsRightAnswer's verdict on the typed text and, for a wrong answer, its diagnosis.
+// Right when the typed text is one of the question's accepted forms (AcceptedForms, with
+// the entry's extras found by its infinitive); a wrong answer gets its diagnosis.
+JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed, const VerbExtras& extras,
+                         const AnswerAllowances& allowances = {});
+
+// The expected form and the official pronouns alone (kExpectedFormOnly), for a caller
+// that has no extras to hand over.
 JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed);
 
 struct TenseCount {

@@ -8,6 +8,8 @@ std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
       return "Pronom";
     case MistakeKind::Auxiliary:
       return "Hëllefsverb";
+    case MistakeKind::AuxiliaryForm:
+      return "Form vum Hëllefsverb";
     case MistakeKind::Tense:
       return "Verbzäit";
     case MistakeKind::Reflexive:
@@ -20,7 +22,7 @@ std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
     case MistakeKind::EnEnding:
       return "-en-Endung";
     case MistakeKind::Accents:
-      return diagnosis.Kinds.size() == 1 ? "nëmmen den Accent" : "Accent";
+      return diagnosis.Kinds.size() == 1 ? "nëmmen den Accent oder den Trema" : "Accent oder Trema";
     case MistakeKind::Capitals:
       return "Grouss- a Klengschreiwung";
     case MistakeKind::Blanks:
@@ -47,4 +49,20 @@ std::string JoinedLabels(const Diagnosis& diagnosis) {
 
 std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis) {
   return verdict + " (" + JoinedLabels(diagnosis) + ")";
+}
+
+std::string VerdictTooltip(const JudgedAnswer& answer) {
+  if (!answer.Right) return JoinedLabels(answer.Mistake);
+  const char* reason = nullptr;
+  switch (answer.Accepted) {
+    case AnswerForm::Expected:
+      return {};
+    case AnswerForm::SecondParticiple:
+      reason = "En anere Partizip aus dem Wierderbuch";
+      break;
+    case AnswerForm::OtherEnEnding:
+      reason = "D'Endung -en ass fakultativ";
+      break;
+  }
+  return std::string(reason) + "; de Programm weist: " + answer.Asked.ExpectedAnswer;
 }

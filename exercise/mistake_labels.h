@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "exercise/diagnosis.h"
+#include "exercise/exercise_record.h"
 
 // One label per kind, in the diagnosis's order. The participle's names the right one and
-// what was written instead ("Partizip: geschriwwen amplaz geschriwen"); the accent's
-// says "nëmmen" when it is the only mistake.
+// what was written instead ("Partizip: geschriwwen amplaz geschriwen"); the accent's,
+// which also covers the diaeresis, says "nëmmen" when it is the only mistake.
 std::vector<std::string> MistakeLabels(const Diagnosis& diagnosis);
 
 // The labels joined by ", "; empty for a right answer.
@@ -17,3 +18,8 @@ std::string JoinedLabels(const Diagnosis& diagnosis);
 // The verdict of a wrong answer followed by its labels in brackets:
 // "Falsch! Richteg = si hunn opgemaacht (n-Regel)".
 std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis);
+
+// The verdict's tooltip: the labels of a wrong answer; for an answer right in another
+// accepted form, why it is right and the form the program shows ("D'Endung -en ass
+// fakultativ; de Programm weist: ech hu gehalen"); empty for the expected form.
+std::string VerdictTooltip(const JudgedAnswer& answer);

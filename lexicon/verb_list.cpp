@@ -102,7 +102,14 @@ TVerbs0 ParseVerbList(std::string_view bytes) {
 }
 
 std::string ReadLexiconFile(const std::string& path) {
+  std::optional<std::string> bytes = ReadLexiconFileIfPresent(path);
+  if (!bytes) ThrowSystemError(ENOENT);
+  return std::move(*bytes);
+}
+
+std::optional<std::string> ReadLexiconFileIfPresent(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) return std::nullopt;
   if (fd < 0) ThrowSystemError(errno);
   const FileDescriptor file(fd);
   struct stat status {};

@@ -5,6 +5,7 @@
 // and short lines are taken as they come (tools/verbtable --check lints them).
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,9 @@ inline constexpr std::size_t kLexiconByteLimit = std::size_t{16} << 20;
 // std::runtime_error with "File not found" for a missing file, the system's text
 // where it has one, else a few words.
 std::string ReadLexiconFile(const std::string& path);
+
+// The same, but nothing for a missing file instead of the error.
+std::optional<std::string> ReadLexiconFileIfPresent(const std::string& path);
 
 TVerbs0 LoadVerbList(const std::string& path);
 

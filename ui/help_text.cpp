@@ -122,6 +122,62 @@ const std::vector<std::string>& HelpLines() {
       "6. D'reflexiv Form vun engem Verb, dat net an der Lëscht steet, kritt ëmmer den Akkusativ; bei engem Verb mam "
       "Dativ ass d'Resultat falsch (sech fléiwen: de Programm weist \"ech hu mech gefléift\" amplaz vun \"ech hu mir "
       "gefléift\").",
+      // Our own section: the commands, keys and allowances added since, and two rules.
+      "",
+      "======================",
+      "= Zousätzlech Hëllef =",
+      "======================",
+      "",
+      "Feeler erklären:",
+      "----------------",
+      "Am Menü \"Astellungen\": schreift bei enger falscher Äntwert dobäi, wat fir e Feeler et war, zum Beispill "
+      "\"Falsch! Richteg = si hunn opgemaach (n-Regel)\". Och ouni dës Astellung gesäit een d'Aart vum Feeler, wann "
+      "een d'Maus op d'Feld mat \"Falsch!\" hält.",
+      "",
+      "Feeler nokucken:",
+      "----------------",
+      "Am Menü \"Exercice\": weist all déi falsch Äntwerte vum lafenden Exercice, wat getippt gouf, déi richteg Form "
+      "an d'Aart vum Feeler, an driwwer fir all Zäit, wivill Froe gestallt a wivill dovu falsch beäntwert goufen. D'"
+      "Fënster ka während dem Exercice op bleiwen; si weist all neie Feeler direkt.",
+      "",
+      "Feeler widderhuelen:",
+      "--------------------",
+      "Am Menü \"Exercice\": fänkt en neien Exercice mat de Froen un, déi falsch beäntwert goufen, an enger neier "
+      "Uerdnung; sinn et manner wéi fënnef, kommen nei Froen dobäi, bis et der fënnef sinn.",
+      "",
+      "Englesch Iwwersetzung:",
+      "----------------------",
+      "Am Menü \"Astellungen\": weist amplaz vun der franséischer Iwwersetzung déi englesch, wann de Programm eng "
+      "kennt; déi däitsch bleift stoen. Normalerweis ass dës Astellung net ausgewielt.",
+      "",
+      "Ctrl+1 bis Ctrl+6:",
+      "------------------",
+      "Ctrl+1 tippt é, Ctrl+2 è, Ctrl+3 ë, Ctrl+4 ä, Ctrl+5 ö a Ctrl+6 ü, grad ewéi déi sechs Knäppercher ënnert dem "
+      "Äntwertfeld.",
+      "",
+      "Och richteg:",
+      "------------",
+      "Wou de Programm \"äis\" an \"ët\" schreift, ginn déi offiziell Schreifweisen \"eis\" an \"et\" och als "
+      "richteg ugeholl. Richteg ass och en anere Partizip, deen d'Wierderbuch fir dat Verb gëtt (zum Beispill \"ech si "
+      "gaang\" nieft \"ech si gaangen\"), an de Partizip mat oder ouni déi fakultativ Endung -en, egal wat bei \"-en "
+      "Endunge wegloossen\" agestallt ass. Da steet \"Richteg!\", an hält een d'Maus op dat Feld, weist de Programm "
+      "seng eege Form.",
+      "",
+      "D'n-Regel:",
+      "----------",
+      "En -n um Enn vun engem Wuert bleift nëmme stoen, wann dat nächst Wuert mat engem Vokal oder mat n, d, t, z oder "
+      "h "
+      "ufänkt; virun allen anere Buschtawe fält en ewech. Zum Beispill \"ech hunn agestanen\", awer \"ech hu "
+      "gekaaft\"; \"hien huet\", awer \"hie war\". Dat gëllt tëscht alle Wierder vun der Form an och no engem "
+      "trennbare Präfix (ugestrach).",
+      "",
+      "Hunn oder sinn:",
+      "---------------",
+      "\"Sinn\" kréien d'Verben, déi soen, datt ee vun enger Plaz op eng aner kënnt (goen, fueren, kommen, falen), "
+      "oder "
+      "datt een oder eppes anescht gëtt (wuessen, stierwen, aschlofen); all aner Verbe kréien \"hunn\", och déi "
+      "reflexiv. Anescht ass et bei \"bleiwen\" a \"sinn\", déi och \"sinn\" kréien, a bei \"danzen\" an "
+      "\"trëppelen\", déi \"hunn\" kréien, obwuel ee sech dobäi beweegt.",
   };
   return lines;
 }

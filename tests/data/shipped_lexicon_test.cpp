@@ -238,7 +238,7 @@ SideFile ReadSideFile(const std::string& path) {
 }
 
 const SideFile& ShippedSideFile() {
-  static const SideFile side = ReadSideFile(QUIRBEL_SHIPPED_EXTRA);
+  static const SideFile side = ReadSideFile(QUIRBEL_SHIPPED_EXTRAS);
   return side;
 }
 
@@ -332,6 +332,17 @@ TEST(ShippedLexicon, KeepsTheHelpTextTrue) {
     if (verb.Kind == "P") {
       EXPECT_EQ(verb.Auxiliary, "H") << verb.Infinitive;
     }
+  }
+
+  // "Hunn oder sinn": the verbs the help names with their auxiliary.
+  const std::pair<const char*, const char*> auxiliaries[] = {
+      {"goen", "S"},        {"fueren", "S"},  {"kommen", "S"}, {"falen", "S"},  {"wuessen", "S"},   {"stierwen", "S"},
+      {"an-schlofen", "S"}, {"bleiwen", "S"}, {"sinn", "S"},   {"danzen", "H"}, {"trëppelen", "H"},
+  };
+  for (const auto& [infinitive, auxiliary] : auxiliaries) {
+    const TVerb0* verb = FindExact(infinitive);
+    ASSERT_NE(verb, nullptr) << infinitive;
+    EXPECT_EQ(verb->Auxiliary, auxiliary) << infinitive;
   }
 
   for (const char* typed : {"bemierken", "gehéieren", "rënnen", "fléiwen", "agestoen", "ausbriechen"})

@@ -212,4 +212,41 @@ TEST(Conjugate, PersonOutsideTheTablesGivesEmptyText) {
   }
 }
 
+// A given participle takes the n-rule of its own first letter, not of the built one's.
+TEST(ConjugateWithParticiple, JoinsTheGivenParticipleAsConjugateJoinsItsOwn) {
+  const TVerb0 heieren = Entry("héieren", "", "", "", "H", "I", "héieren");
+  const TVerb0 goen = Entry("goen", "", "", "", "S", "I", "gaangen");
+  struct Given {
+    TVerb0 verb;
+    std::string tense, number;
+    int person;
+    std::string gender, participle, expected;
+  };
+  const Given cases[] = {
+      {heieren, "Perfekt", "singulier", 1, "", "gehéiert", "ech hu gehéiert"},
+      {heieren, "Perfekt", "singulier", 1, "", "héieren", "ech hunn héieren"},
+      {goen, "Plusquamperfekt", "pluriel", 1, "", "gaang", "mir ware gaang"},
+      {goen, "Plusquamperfekt", "singulier", 3, "m", "gaang", "hie war gaang"},
+      {fleiwen, "Perfekt", "pluriel", 1, "", "gefléit", "mir hunn äis gefléit"},
+      {fleiwenDative, "Perfekt", "singulier", 2, "", "gefléit", "du hues dir gefléit"},
+      {reenen, "Plusquamperfekt", "singulier", 3, "f", "gereent", "ët hat gereent"},
+      {anstoen, "Perfekt", "singulier", 1, "", "agestan", "ech hunn agestan"},
+      {anstoen, "Partizip", "", 0, "", "agestan", "agestan"},  // as given: no prefix is added
+      {kafen, "Perfekt", "singulier", 4, "", "kaaft", ""},
+  };
+  for (const Given& c : cases)
+    EXPECT_EQ(ConjugateWithParticiple(c.verb, c.tense, c.number, c.person, c.gender, c.participle), c.expected)
+        << c.verb.Infinitive << " " << c.participle;
+
+  // With the participle the entry builds, every form is Conjugate()'s.
+  for (const TVerb0& verb : {kafen, fleiwenDative, reenen, fueren, anstoen, halen, seeen})
+    for (const bool noEn : {false, true})
+      for (const char* tense : {"Partizip", "Perfekt", "Plusquamperfekt"})
+        for (const char* number : {"singulier", "pluriel"})
+          for (int person = 1; person <= 3; ++person)
+            EXPECT_EQ(
+                ConjugateWithParticiple(verb, tense, number, person, "f", Conjugate(verb, "Partizip", "", 0, "", noEn)),
+                Conjugate(verb, tense, number, person, "f", noEn));
+}
+
 }  // namespace

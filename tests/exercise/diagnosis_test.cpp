@@ -66,6 +66,7 @@ struct Case {
   const char* typed;
   const char* labels;  // joined by ", "; empty for a right answer
   bool noEn = false;
+  bool expectedFormOnly = false;  // no other accepted form
 };
 
 constexpr const char* PP = "Partizip";
@@ -82,11 +83,12 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"reenen", PQP, sg, 3, "n", "ët hat gereent", "et hat gereent", ""},
 
       // Only accents or diaereses.
-      {"wäschen", PC, sg, 1, "", "ech hu gewäsch", "ech hu gewasch", "nëmmen den Accent"},
-      {"iergeren", PP, "", 0, "", "geiergert", "geiërgert", "nëmmen den Accent"},
+      {"wäschen", PC, sg, 1, "", "ech hu gewäsch", "ech hu gewasch", "nëmmen den Accent oder den Trema"},
+      {"iergeren", PP, "", 0, "", "geiergert", "geiërgert", "nëmmen den Accent oder den Trema"},
       {"wäschen", PP, "", 0, "", "gewäsch", "gewésch", "Partizip: gewäsch amplaz gewésch"},
-      {"iergeren", PQP, pl, 1, "", "mir haten äis geiergert", "mir haten ais geiergert", "nëmmen den Accent"},
-      {"wäschen", PC, sg, 1, "", "ech hu gewäsch", "ech hu gewa\xCC\x88sch", "nëmmen den Accent"},
+      {"iergeren", PQP, pl, 1, "", "mir haten äis geiergert", "mir haten ais geiergert",
+       "nëmmen den Accent oder den Trema"},
+      {"wäschen", PC, sg, 1, "", "ech hu gewäsch", "ech hu gewa\xCC\x88sch", "nëmmen den Accent oder den Trema"},
 
       // Only the n-rule, kept or dropped in the wrong place, in every word it touches.
       {"op-maachen", PC, pl, 3, "", "si hunn opgemaach", "si hu opgemaach", "n-Regel"},
@@ -98,11 +100,14 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"un-ruffen", PP, "", 0, "", "ugeruff", "ungeruff", "n-Regel"},
       {"un-ruffen", PC, sg, 1, "", "ech hunn ugeruff", "ech hunn ungeruff", "n-Regel"},
 
-      // The auxiliary: the other one, or another person of the right one.
+      // The auxiliary: the other one, in any person ...
       {"goen", PC, sg, 1, "", "ech si gaangen", "ech hu gaangen", "Hëllefsverb"},
       {"kafen", PQP, sg, 2, "", "du has kaaft", "du waars kaaft", "Hëllefsverb"},
-      {"kafen", PC, pl, 2, "", "dir hutt kaaft", "dir huet kaaft", "Hëllefsverb"},
-      {"bleiwen", PC, pl, 2, "", "dir sidd bliwwen", "dir sinn bliwwen", "Hëllefsverb, n-Regel"},
+      {"kafen", PQP, sg, 2, "", "du has kaaft", "du war kaaft", "Hëllefsverb"},
+      // ... or another person or number of the right one.
+      {"kafen", PC, pl, 2, "", "dir hutt kaaft", "dir huet kaaft", "Form vum Hëllefsverb"},
+      {"kafen", PC, sg, 2, "", "du hues kaaft", "du huet kaaft", "Form vum Hëllefsverb"},
+      {"bleiwen", PC, pl, 2, "", "dir sidd bliwwen", "dir sinn bliwwen", "Form vum Hëllefsverb, n-Regel"},
       {"kafen", PC, sg, 3, "f", "si huet kaaft", "si", "Hëllefsverb, Partizip: kaaft"},
       // ... of the other tense.
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech hat kaaft", "Verbzäit"},
@@ -133,11 +138,19 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"op-maachen", PQP, pl, 2, "", "dir hat opgemaach", "dir hat gemaach", "Partizip: opgemaach amplaz gemaach"},
       {"bleiwen", PC, sg, 1, "", "ech si bliwwen", "ech si", "Partizip: bliwwen"},
 
-      // Only the optional -en, either way, as the other setting writes it.
-      {"halen", PP, "", 0, "", "gehalen", "gehal", "-en-Endung"},
-      {"halen", PP, "", 0, "", "gehal", "gehalen", "-en-Endung", true},
-      {"aus-halen", PQP, sg, 3, "f", "si hat ausgehalen", "si hat ausgehal", "-en-Endung"},
-      {"aus-halen", PC, pl, 1, "", "mir hunn ausgehal", "mir hunn ausgehalen", "-en-Endung", true},
+      // Only the optional -en, either way, as the other setting writes it: right, and a
+      // mistake only when the check takes the expected form alone.
+      {"halen", PP, "", 0, "", "gehalen", "gehal", ""},
+      {"halen", PP, "", 0, "", "gehal", "gehalen", "", true},
+      {"halen", PP, "", 0, "", "gehalen", "gehal", "-en-Endung", false, true},
+      {"halen", PP, "", 0, "", "gehal", "gehalen", "-en-Endung", true, true},
+      {"aus-halen", PQP, sg, 3, "f", "si hat ausgehalen", "si hat ausgehal", "-en-Endung", false, true},
+      {"aus-halen", PC, pl, 1, "", "mir hunn ausgehal", "mir hunn ausgehalen", "-en-Endung", true, true},
+      // With another mistake, the -en the other way is none.
+      {"halen", PC, sg, 1, "", "ech hu gehalen", "ech si gehal", "Hëllefsverb"},
+      {"halen", PC, sg, 1, "", "ech hu gehalen", "ech si gehal", "Hëllefsverb, -en-Endung", false, true},
+      {"aus-halen", PC, sg, 1, "", "ech hunn ausgehal", "ech hunn ausgehalen", "", true},
+      {"aus-halen", PC, sg, 1, "", "ech hunn ausgehalen", "ech hunn ungehal", "Partizip: ausgehalen amplaz ungehal"},
 
       // Only capitals, only blanks.
       {"kafen", PC, sg, 1, "", "ech hu kaaft", "Ech hu kaaft", "Grouss- a Klengschreiwung"},
@@ -154,7 +167,7 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
        "Partizip: gaangen amplaz gaange, n-Regel, Espacen"},
       {"iergeren", PC, sg, 2, "", "du hues dech geiergert", "De hues geiergert",
        "Pronom, Reflexivpronom, Grouss- a Klengschreiwung"},
-      {"wäschen", PQP, pl, 3, "", "si hate gewäsch", "Si hate gewasch", "Accent, Grouss- a Klengschreiwung"},
+      {"wäschen", PQP, pl, 3, "", "si hate gewäsch", "Si hate gewasch", "Accent oder Trema, Grouss- a Klengschreiwung"},
       {"ver-stauchen", PQP, pl, 3, "", "si hate sech verstaucht", "si waren mech verstaucht",
        "Hëllefsverb, Reflexivpronom, n-Regel"},
       {"bleiwen", PC, sg, 2, "", "du bass bliwwen", "Du hues Bliwwen", "Hëllefsverb, Grouss- a Klengschreiwung"},
@@ -169,9 +182,10 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
     const Question q = Asked(c.verb, c.tense, c.number, c.person, c.gender, c.noEn);
     SCOPED_TRACE(std::string(c.verb) + " " + q.Description + ": " + c.typed);
     ASSERT_EQ(q.ExpectedAnswer, c.expected);
-    const Diagnosis diagnosis = DiagnoseAnswer(q.ExpectedAnswer, c.typed, q);
+    const AnswerAllowances allowances = c.expectedFormOnly ? kExpectedFormOnly : AnswerAllowances{};
+    const Diagnosis diagnosis = DiagnoseAnswer(q.ExpectedAnswer, c.typed, q, nullptr, allowances);
     EXPECT_EQ(JoinedLabels(diagnosis), c.labels);
-    EXPECT_EQ(diagnosis.Kinds.empty(), IsRightAnswer(c.typed, q.ExpectedAnswer));
+    EXPECT_EQ(diagnosis.Kinds.empty(), AcceptedFormOf(c.typed, AcceptedForms(q, nullptr, allowances)) != nullptr);
   }
 }
 
@@ -199,7 +213,7 @@ TEST(DiagnoseAnswer, AnExpectedFormTheQuestionDoesNotBuild) {
   };
   const Other cases[] = {
       {"ech hu gekaaft", "ech hu gekaaft", ""},
-      {"ech hu gekaaft", "Ech hu gekääft", "Accent, Grouss- a Klengschreiwung"},
+      {"ech hu gekaaft", "Ech hu gekääft", "Accent oder Trema, Grouss- a Klengschreiwung"},
       {"ech hu gekaaft", "ech hunn gekaaft", "anere Feeler"},
       {"ech hu gekaaft", "ech hugekaaft", "Espacen"},
       {"", "ech", "anere Feeler"},

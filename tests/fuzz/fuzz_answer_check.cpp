@@ -1,12 +1,18 @@
 // The answer check against a plain statement of it: word by word at each blank, every
-// word as expected or the official spelling of the pronoun expected there.
+// word as expected or the official spelling of the pronoun expected there; and the
+// judging of a question from the input, with second participles from the input, against
+// that statement applied to each accepted form.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/conjugate.h"
+#include "engine/word_tables.h"
+#include "exercise/accepted_forms.h"
 #include "exercise/answer_check.h"
+#include "exercise/exercise_record.h"
 #include "fuzz_input.h"
 
 namespace {
@@ -43,10 +49,59 @@ std::string Officially(const std::string& expected, unsigned bits) {
   return typed;
 }
 
+void CheckJudging(const std::vector<std::string>& texts, const std::string& typed) {
+  Question q;
+  q.Verb.Infinitive = texts[3];
+  q.Verb.Kind = texts[4].substr(0, 1);
+  q.Verb.PrefixType = texts[5].substr(0, 1);
+  q.Verb.Auxiliary = texts[6].substr(0, 1);
+  q.Verb.ParticipleType = texts[7].substr(0, 1);
+  q.Verb.Participle = texts[8];
+  const std::string& choices = texts[9];
+  const auto choice = [&](std::size_t i) { return i < choices.size() ? static_cast<unsigned char>(choices[i]) : 0u; };
+  q.Tense = std::string(Tenses[1 + choice(0) % 3]);
+  q.Number = std::string(Numbers[1 + choice(1) % 2]);
+  q.Person = static_cast<int>(choice(2) % 5);  // 0 and 4 lie outside the tables
+  q.Gender = std::string(Genders[1 + choice(3) % 3]);
+  q.NoEnEndings = choice(4) % 2 == 1;
+  q.ExpectedAnswer =
+      choice(5) % 4 == 0 ? texts[11] : Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
+  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0};
+
+  VerbExtras extras;
+  TVerbExtras& entry = extras[q.Verb.Infinitive];
+  for (const std::string& participle : Words(texts[10]))
+    if (!participle.empty()) entry.Participles.push_back(participle);
+
+  const std::vector<AcceptedForm> forms = AcceptedForms(q, &entry, allowances);
+  if (forms.empty() || forms.front().Kind != AnswerForm::Expected || forms.front().Text != q.ExpectedAnswer)
+    std::abort();
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    for (std::size_t k = 0; k < i; ++k)
+      if (forms[k].Text == forms[i].Text) std::abort();
+    const AcceptedForm& form = forms[i];
+    if (i > 0 && form.Kind == AnswerForm::SecondParticiple &&
+        (!allowances.SecondParticiples ||
+         form.Text != ConjugateWithParticiple(q.Verb, q.Tense, q.Number, q.Person, q.Gender, form.Participle)))
+      std::abort();
+    if (form.Kind == AnswerForm::OtherEnEnding && !allowances.OtherEnEnding) std::abort();
+    // Every accepted form is judged right, as the first form it matches.
+    const JudgedAnswer judged = JudgeAnswer(1, q, form.Text, extras, allowances);
+    if (!judged.Right || !judged.Mistake.Kinds.empty() || judged.Accepted != AcceptedFormOf(form.Text, forms)->Kind)
+      std::abort();
+  }
+
+  bool right = false;
+  for (const AcceptedForm& form : forms) right = right || Reference(typed, form.Text);
+  const JudgedAnswer judged = JudgeAnswer(1, q, typed, extras, allowances);
+  if (judged.Right != right || judged.Mistake.Kinds.empty() != right) std::abort();
+  if (JudgeAnswer(1, q, typed).Right != Reference(typed, q.ExpectedAnswer)) std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> texts = SplitFuzzInput(data, size, 3);
+  const std::vector<std::string> texts = SplitFuzzInput(data, size, 12);
   const std::string& typed = texts[0];
   const std::string& expected = texts[1];
   if (IsRightAnswer(typed, expected) != Reference(typed, expected)) std::abort();
@@ -57,5 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!IsRightAnswer(official, expected)) std::abort();
   // Never the other way round: the trainer's own spelling is what it expects.
   if (official != expected && IsRightAnswer(expected, official)) std::abort();
+  CheckJudging(texts, typed);
   return 0;
 }

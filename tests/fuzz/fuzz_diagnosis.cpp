@@ -1,17 +1,19 @@
-// A question and an answer from the input: a right answer has no label, a wrong one at
-// least one, and the same call gives the same diagnosis again. The expected form is the
-// one the question builds, or any text.
+// A question and an answer from the input: an answer in an accepted form has no label,
+// any other at least one, and the same call gives the same diagnosis again. The
+// expected form is the one the question builds, or any text; the entry's second
+// participles come from the input too.
 #include <cstdlib>
 
 #include "engine/conjugate.h"
 #include "engine/word_tables.h"
+#include "exercise/accepted_forms.h"
 #include "exercise/answer_check.h"
 #include "exercise/diagnosis.h"
 #include "exercise/mistake_labels.h"
 #include "fuzz_input.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> texts = SplitFuzzInput(data, size, 11);
+  const std::vector<std::string> texts = SplitFuzzInput(data, size, 12);
   Question q;
   q.Verb.Infinitive = texts[0];
   q.Verb.Kind = texts[1].substr(0, 1);
@@ -20,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   q.Verb.Auxiliary = texts[4].substr(0, 1);
   q.Verb.ParticipleType = texts[5].substr(0, 1);
   q.Verb.Participle = texts[6];
-  // One byte each for the tense, the number, the person, the -en setting and whether the
-  // expected form is the built one.
+  // One byte each for the tense, the number, the person, the -en setting, whether the
+  // expected form is the built one, and the two allowances.
   const std::string& choices = texts[7];
   const auto choice = [&](std::size_t i) { return i < choices.size() ? static_cast<unsigned char>(choices[i]) : 0u; };
   q.Tense = choice(0) % 4 < 3 ? std::string(Tenses[1 + choice(0) % 4]) : "?";
@@ -33,10 +35,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string expected =
       choice(4) % 2 == 0 ? Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings) : texts[10];
 
-  const Diagnosis diagnosis = DiagnoseAnswer(expected, typed, q);
-  if (diagnosis.Kinds.empty() != IsRightAnswer(typed, expected)) std::abort();
-  if (!(DiagnoseAnswer(expected, typed, q) == diagnosis)) std::abort();
-  if (!DiagnoseAnswer(expected, expected, q).Kinds.empty()) std::abort();
+  TVerbExtras extras;
+  if (!texts[11].empty()) extras.Participles = {texts[11]};
+  const AnswerAllowances allowances{choice(5) % 2 == 0, choice(6) % 2 == 0};
+  Question asked = q;
+  asked.ExpectedAnswer = expected;
+  const std::vector<AcceptedForm> forms = AcceptedForms(asked, &extras, allowances);
+
+  const Diagnosis diagnosis = DiagnoseAnswer(expected, typed, q, &extras, allowances);
+  if (diagnosis.Kinds.empty() != (AcceptedFormOf(typed, forms) != nullptr)) std::abort();
+  if (!(DiagnoseAnswer(expected, typed, q, &extras, allowances) == diagnosis)) std::abort();
+  for (const AcceptedForm& form : forms)
+    if (!DiagnoseAnswer(expected, form.Text, q, &extras, allowances).Kinds.empty()) std::abort();
+  // Without other forms, right is what the plain comparison says.
+  if (DiagnoseAnswer(expected, typed, q, nullptr, kExpectedFormOnly).Kinds.empty() != IsRightAnswer(typed, expected))
+    std::abort();
 
   // Each kind once, in order, and a label for each.
   for (std::size_t i = 1; i < diagnosis.Kinds.size(); ++i)

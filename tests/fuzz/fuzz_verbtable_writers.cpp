@@ -10,6 +10,7 @@
 #include "engine/conjugate.h"
 #include "engine/display_infinitive.h"
 #include "fuzz_input.h"
+#include "lexicon/text_check.h"
 #include "lexicon/verb_list.h"
 #include "lookup/memo_lines.h"
 #include "lookup/verb_lookup.h"
@@ -33,8 +34,12 @@ int HexDigit(char c) {
   std::abort();  // only upper-case hex is written
 }
 
-// Undoes the escaping; aborts on a control character left bare or a stray backslash.
+// Undoes the escaping; aborts on a control character, a Unicode line break or a byte
+// that is not UTF-8 left bare, or on a stray backslash.
 std::string Unescaped(const std::string& field) {
+  if (FirstInvalidUtf8(field) || field.find("\xE2\x80\xA8") != std::string::npos ||
+      field.find("\xE2\x80\xA9") != std::string::npos)
+    std::abort();
   std::string text;
   for (std::size_t i = 0; i < field.size(); ++i) {
     const auto byte = static_cast<unsigned char>(field[i]);
@@ -80,15 +85,19 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-void CheckTable(const TVerbs0& verbs, bool noEn) {
+// With English glosses, each row ends in its entry's, the infinitive itself here.
+void CheckTable(const TVerbs0& verbs, bool noEn, bool english) {
+  VerbExtras glosses;
+  for (const TVerb0& verb : verbs) glosses[verb.Infinitive].English = verb.Infinitive;
   std::ostringstream out;
-  WriteConjugationTable(verbs, noEn, out);
+  WriteConjugationTable(verbs, noEn, out, english ? &glosses : nullptr);
   const std::vector<std::string> lines = Lines(out.str());
   if (lines.size() != verbs.size()) std::abort();
   for (std::size_t index = 0; index < verbs.size(); ++index) {
     const TVerb0& verb = verbs[index];
     const std::vector<std::string> fields = Split(lines[index], '\t');
-    if (fields.size() != 19 || fields[0] != std::to_string(index)) std::abort();
+    if (fields.size() != (english ? 20u : 19u) || fields[0] != std::to_string(index)) std::abort();
+    if (english && Unescaped(fields[19]) != verb.Infinitive) std::abort();
     std::vector<std::string> meant = {DisplayInfinitive(verb.Infinitive, verb.Kind),
                                       Conjugate(verb, "Partizip", "", 0, "", noEn)};
     for (const char* tense : {"Perfekt", "Plusquamperfekt"})
@@ -135,12 +144,13 @@ void CheckLookupBlocks(const TVerbs0& verbs, const std::vector<std::string>& ans
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // The lexicon, a flag for the -en setting, then up to three answers.
+  // The lexicon, a flag for the -en setting (and, two bytes long, for the glosses), then
+  // up to three answers.
   std::vector<std::string> texts = SplitFuzzInput(data, size, 5);
   const TVerbs0 verbs = ParseVerbList(texts[0]);
   const bool noEn = !texts[1].empty();
   const std::vector<std::string> answers(texts.begin() + 2, texts.end());
-  CheckTable(verbs, noEn);
+  CheckTable(verbs, noEn, texts[1].size() >= 2);
   CheckLookupBlocks(verbs, answers, noEn);
   return 0;
 }

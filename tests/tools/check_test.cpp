@@ -66,6 +66,16 @@ TEST(CheckLexicon, ReportsEachFaultWithItsLine) {
                    "n",
                    "--  H- T", "kaufen", "acheter"),
        "invalid UTF-8 byte in column 4"},
+      {"escape", FixtureLine("kafen", "--  H- T", "kau\x1B[1mfen", "acheter"), "control character U+001B in column 34"},
+      {"NUL", FixtureLine("kafen", "--  H- T", "kaufen", std::string("ach\0eter", 8)),
+       "control character U+0000 in column 54"},
+      {"DEL",
+       FixtureLine("ka\x7F"
+                   "fen",
+                   "--  H- T", "kaufen", "acheter"),
+       "control character U+007F in column 3"},
+      {"C1 control", FixtureLine("kafen", "--  H- T", "kaufen\xC2\x9B", "acheter"),
+       "control character U+009B in column 37"},
       {"pronominal without case", "wäschen             P-  H- N  waschen             laver",
        "pronominal verb with reflexive case '-'"},
   };

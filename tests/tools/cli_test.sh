@@ -72,4 +72,26 @@ rows=$("$tool" --lexicon "$dir/ok.txt" $'abcd\nPC\t1\tfake' | grep -c '^PC	')
 [ "$("$tool" --lexicon "$dir/ok.txt" ass ab | od -c | head -1)" = "$(printf 'skipped\n\nskipped\n\n' | od -c | head -1)" ] ||
   { echo "FAIL: one block per VERB"; fail=1; }
 (cd "$dir" && cp ok.txt verbes.txt && "$tool" | grep -q '^0	kafen	') || { echo "FAIL: default lexicon"; fail=1; }
+
+# The side file beside the lexicon: its English gloss only with --english, its check with --check.
+mkdir "$dir/side" "$dir/unreadable" "$dir/unreadable/verbes-extra.tsv"
+cp "$dir/ok.txt" "$dir/side/verbes.txt"
+cp "$dir/ok.txt" "$dir/unreadable/verbes.txt"
+expect 0 "^0	kafen	gekaaft	.*	si hate gekaaft	\$" -- --lexicon "$dir/side/verbes.txt" --english
+plain=$("$tool" --lexicon "$dir/side/verbes.txt")
+printf '# side\ninfinitive\tparticiples\ten\nkafen\tkaaft\tto buy\n' >"$dir/side/verbes-extra.tsv"
+[ "$("$tool" --lexicon "$dir/side/verbes.txt")" = "$plain" ] || { echo "FAIL: the table without --english changed"; fail=1; }
+expect 0 "^0	kafen	gekaaft	.*	si hate gekaaft	to buy\$" -- --lexicon "$dir/side/verbes.txt" --english
+expect 0 "^$dir/side/verbes.txt: 1 entries, no problems found\$" -- --lexicon "$dir/side/verbes.txt" --check
+printf 'infinitive\tparticiples\ten\nkafen\tgekaaft\tto buy\nkaafen\t\t\n' >"$dir/side/verbes-extra.tsv"
+expect 1 "^$dir/side/verbes-extra.tsv:2: participle 'gekaaft' is the one the program builds\$" -- \
+  --lexicon "$dir/side/verbes.txt" --check
+expect 1 "^$dir/side/verbes-extra.tsv:3: 'kaafen' is no infinitive of the lexicon\$" -- --lexicon "$dir/side/verbes.txt" --check
+expect 2 "^verbtable: $dir/unreadable/verbes-extra.tsv: Is a directory\$" -- --lexicon "$dir/unreadable/verbes.txt" --check
+expect 2 "^verbtable: $dir/unreadable/verbes-extra.tsv: Is a directory\$" -- --lexicon "$dir/unreadable/verbes.txt" --english
+expect 0 "^0	kafen	" -- --lexicon "$dir/unreadable/verbes.txt"
+expect 2 '^verbtable: --english belongs to the table' -- --lexicon "$dir/ok.txt" --english kafen
+# Neither a Unicode line break nor a stray byte reaches the output bare.
+printf 'ka\342\200\250fen\351             --  H- T  kaufen              acheter\n' >"$dir/breaks.txt"
+[ "$("$tool" --lexicon "$dir/breaks.txt" | cut -f2)" = 'ka\xE2\x80\xA8fen\xE9' ] || { echo "FAIL: U+2028 or a stray byte"; fail=1; }
 exit $fail

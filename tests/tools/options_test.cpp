@@ -26,10 +26,13 @@ TEST(VerbtableOptions, OptionsThenVerbs) {
   EXPECT_FALSE(ParseVerbtableOptions({"--", "--no-en"}).noEnEndings);
   EXPECT_EQ(ParseVerbtableOptions({"-"}).verbs, (Args{"-"}));
   EXPECT_TRUE(ParseVerbtableOptions({"--help"}).help);
+  EXPECT_FALSE(defaults.english);
+  EXPECT_TRUE(ParseVerbtableOptions({"--no-en", "--english"}).english);
 }
 
 TEST(VerbtableOptions, BadCommandLines) {
-  const Args bad[] = {{"--frobnicate"}, {"-x", "kafen"}, {"--lexicon"}, {"--lexicon="}, {"--check", "kafen"}};
+  const Args bad[] = {{"--frobnicate"},     {"-x", "kafen"},        {"--lexicon"},           {"--lexicon="},
+                      {"--check", "kafen"}, {"--english", "kafen"}, {"--english", "--check"}};
   for (const Args& args : bad) EXPECT_THROW(ParseVerbtableOptions(args), std::invalid_argument) << args[0];
   try {
     ParseVerbtableOptions({"--x\nverbtable: fine"});

@@ -66,4 +66,20 @@ TEST(ConjugationTable, NoEnDropsTheEnding) {
   EXPECT_EQ(halen[3], "ech hu gehal");
 }
 
+// The English gloss is one more field, empty for an entry without one, escaped as the rest.
+TEST(ConjugationTable, EnglishGlossAtTheEndOfEachRow) {
+  const VerbExtras extras = ParseVerbExtras("infinitive\tparticiples\ten\nhalen\t\tto hold \xE2\x80\xA8x\n");
+  std::ostringstream with, without;
+  WriteConjugationTable(ParseVerbList(kLexicon), false, with, &extras);
+  WriteConjugationTable(ParseVerbList(kLexicon), false, without);
+  const std::vector<std::string> lines = Split(with.str(), '\n');
+  const std::vector<std::string> plain = Split(without.str(), '\n');
+  ASSERT_EQ(lines.size(), 3u);
+  for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(lines[i].substr(0, plain[i].size() + 1), plain[i] + "\t");
+  EXPECT_EQ(Split(lines[0], '\t').size(), 20u);
+  EXPECT_EQ(Split(lines[0], '\t').back(), "to hold \\xE2\\x80\\xA8x");
+  EXPECT_EQ(Split(lines[1], '\t').size(), 20u);
+  EXPECT_EQ(Split(lines[1], '\t').back(), "");
+}
+
 }  // namespace

@@ -50,22 +50,47 @@ const std::vector<std::string> kFixedLines = {
     "Hei puer Detailer, wat de Programm mécht a wivill ee sech op dat verloosse ka, wat hien errechent:",
 };
 
+// The text of the outline takes the first lines; our own section follows it.
+constexpr std::size_t kOutlineLines = 90;
+constexpr std::size_t kOwnSectionLines = 36;
+
 TEST(HelpLines, HoldTheFixedLinesInOrder) {
   const std::vector<std::string>& lines = HelpLines();
-  ASSERT_EQ(lines.size(), 90u);
+  ASSERT_EQ(lines.size(), kOutlineLines + kOwnSectionLines);
   std::size_t at = 0;
   for (const std::string& fixed : kFixedLines) {
-    while (at < lines.size() && lines[at] != fixed) ++at;
-    ASSERT_LT(at, lines.size()) << "missing or out of order: " << fixed;
+    while (at < kOutlineLines && lines[at] != fixed) ++at;
+    ASSERT_LT(at, kOutlineLines) << "missing or out of order: " << fixed;
     ++at;
   }
+}
+
+// After the outline's last point: a blank line, then a banner and sub-sections as the
+// outline draws them, one for each command, key and allowance the outline does not tell.
+TEST(HelpLines, OurOwnSectionFollowsTheOutline) {
+  const std::vector<std::string>& lines = HelpLines();
+  ASSERT_GT(lines.size(), kOutlineLines + 4);
+  EXPECT_EQ(lines[kOutlineLines - 1].rfind("6. ", 0), 0u);
+  EXPECT_EQ(lines[kOutlineLines], "");
+  const std::string& title = lines[kOutlineLines + 2];
+  EXPECT_EQ(title, "= Zousätzlech Hëllef =");
+  EXPECT_EQ(lines[kOutlineLines + 1], std::string(utf8::Length(title), '='));
+  EXPECT_EQ(lines[kOutlineLines + 3], lines[kOutlineLines + 1]);
+
+  std::vector<std::string> headings;
+  for (std::size_t i = kOutlineLines + 1; i < lines.size(); ++i)
+    if (AllOf(lines[i], '-')) headings.push_back(lines[i - 1]);
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          "Feeler erklären:", "Feeler nokucken:", "Feeler widderhuelen:", "Englesch Iwwersetzung:",
+                          "Ctrl+1 bis Ctrl+6:", "Och richteg:", "D'n-Regel:", "Hunn oder sinn:"}));
+  EXPECT_NE(lines.back(), "");
 }
 
 TEST(HelpLines, SpacingFollowsTheOutline) {
   const std::vector<std::string>& lines = HelpLines();
   EXPECT_NE(lines.front(), "");
   EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines.back().rfind("6. ", 0), 0u) << "the text ends with point 6";
+  EXPECT_EQ(lines[kOutlineLines - 1].rfind("6. ", 0), 0u) << "the outline's text ends with point 6";
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     EXPECT_FALSE(line.empty() && lines[i - 1].empty()) << "two blank lines at " << i;
@@ -81,7 +106,7 @@ TEST(HelpLines, SpacingFollowsTheOutline) {
   }
   for (const char* point : {"1. ", "2. ", "3. ", "4. ", "5. ", "6. "}) {
     int found = 0;
-    for (const std::string& line : lines) found += line.rfind(point, 0) == 0;
+    for (std::size_t i = 0; i < kOutlineLines; ++i) found += lines[i].rfind(point, 0) == 0;
     EXPECT_EQ(found, 1) << point;
   }
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "lexicon/lexicon_columns.h"
+#include "lexicon/text_check.h"
 #include "lexicon/verb_list.h"
 #include "lookup/typed_forms.h"
-#include "text/utf8.h"
 
 namespace {
 
@@ -19,25 +19,6 @@ std::string Spaced(std::string_view codes) {
   std::string spaced;
   for (const char code : codes) spaced.append(spaced.empty() ? "" : " ").push_back(code);
   return spaced;
-}
-
-// Problems that concern single characters: encoding, tabs, decomposed letters.
-void CheckCharacters(std::string_view line, const LineReport& out) {
-  long long column = 1;
-  for (std::size_t i = 0; i < line.size(); ++column) {
-    const std::size_t size = utf8::CharSize(line, i);
-    const auto b0 = static_cast<unsigned char>(line[i]);
-    const auto b1 = size == 2 ? static_cast<unsigned char>(line[i + 1]) : 0;
-    const bool combining = size == 2 && (b0 == 0xCC || (b0 == 0xCD && b1 <= 0xAF));  // U+0300..U+036F
-    const char* problem = size == 1 && b0 >= 0x80 ? "invalid UTF-8 byte"
-                          : b0 == '\t'            ? "tab character"
-                          : combining             ? "combining accent"
-                                                  : nullptr;
-    if (problem)
-      out(std::string(problem) + " in column " + std::to_string(column) +
-          (combining ? ": write the letter precomposed (NFC)" : ""));
-    i += size;
-  }
 }
 
 void CheckFields(std::string_view line, const TVerb0& verb, const LineReport& out) {
@@ -113,7 +94,7 @@ std::size_t CheckLexicon(std::string_view bytes, const std::function<void(const 
     if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF") out("byte-order mark at the start of the file");
     if (!IsEntryLine(line.text)) continue;
     ++entries;
-    CheckCharacters(line.text, out);
+    CheckCharacters(line.text, 1, out);
     const TVerb0 verb = ParseVerbLine(line.text);
     CheckFields(line.text, verb, out);
     const auto [earlier, isNew] = firstLineOf.emplace(verb.Infinitive, line.number);

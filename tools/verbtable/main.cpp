@@ -8,13 +8,16 @@
 #include <fcntl.h>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "check.h"
+#include "extras_check.h"
 #include "field_escape.h"
+#include "lexicon/verb_extras.h"
 #include "lexicon/verb_list.h"
 #include "lookup_blocks.h"
 #include "options.h"
@@ -29,16 +32,47 @@ int Fail(const std::string& what) {
   return kFailure;
 }
 
+// The side file beside the lexicon, nothing when it is missing. A failure to read it
+// ends the command as one for the lexicon does, with the file's name.
+std::optional<std::string> ReadSideFile(const std::string& lexicon) {
+  const std::string path = VerbExtrasPathBeside(lexicon);
+  try {
+    return ReadVerbExtrasFile(path);
+  } catch (const std::runtime_error& failure) {
+    throw std::runtime_error(EscapedField(path) + ": " + failure.what());
+  }
+}
+
 // Problems go out as they are found: a hostile file may have one in every column. A
-// problem quotes the line's own text, escaped like every field.
+// problem quotes the line's own text, escaped like every field; one of the side file
+// names that file before its line.
 int RunCheck(const std::string& path, const std::string& bytes) {
   bool problems = false;
   const std::size_t entries = CheckLexicon(bytes, [&problems](const LexiconProblem& problem) {
     problems = true;
     std::cout << problem.line << ": " << EscapedField(problem.text) << '\n';
   });
+  if (const std::optional<std::string> side = ReadSideFile(path)) {
+    const std::string sidePath = EscapedField(VerbExtrasPathBeside(path));
+    CheckVerbExtras(bytes, *side, [&](const ExtrasProblem& problem) {
+      problems = true;
+      if (problem.file == ProblemFile::SideFile) std::cout << sidePath << ':';
+      std::cout << problem.line << ": " << EscapedField(problem.text) << '\n';
+    });
+  }
   if (problems) return 1;
   std::cout << EscapedField(path) << ": " << entries << " entries, no problems found\n";
+  return 0;
+}
+
+int RunTable(const VerbtableOptions& options, const std::string& bytes) {
+  if (!options.english) {
+    WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout);
+    return 0;
+  }
+  const std::optional<std::string> side = ReadSideFile(options.lexicon);
+  const VerbExtras extras = side ? ParseVerbExtras(*side) : VerbExtras();
+  WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout, &extras);
   return 0;
 }
 
@@ -55,9 +89,11 @@ int Run(const VerbtableOptions& options) {
   }
   errno = 0;  // from here on, an error number is that of a failed write
   if (options.check) return RunCheck(options.lexicon, bytes);
-  if (!options.verbs.empty()) WriteLookupBlocks(ParseVerbList(bytes), options.verbs, options.noEnEndings, std::cout);
-  else WriteConjugationTable(ParseVerbList(bytes), options.noEnEndings, std::cout);
-  return 0;
+  if (!options.verbs.empty()) {
+    WriteLookupBlocks(ParseVerbList(bytes), options.verbs, options.noEnEndings, std::cout);
+    return 0;
+  }
+  return RunTable(options, bytes);
 }
 
 }  // namespace

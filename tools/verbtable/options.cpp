@@ -4,7 +4,7 @@
 
 #include "field_escape.h"
 
-const char* const kVerbtableUsage = "usage: verbtable [--lexicon FILE] [--no-en] [--check] [VERB ...]";
+const char* const kVerbtableUsage = "usage: verbtable [--lexicon FILE] [--no-en] [--english] [--check] [VERB ...]";
 
 VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
   VerbtableOptions options;
@@ -23,6 +23,8 @@ VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
       options.lexicon = arg.substr(10);
     } else if (arg == "--no-en") {
       options.noEnEndings = true;
+    } else if (arg == "--english") {
+      options.english = true;
     } else if (arg == "--check") {
       options.check = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -34,5 +36,8 @@ VerbtableOptions ParseVerbtableOptions(const std::vector<std::string>& args) {
   options.verbs.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
   if (options.lexicon.empty()) throw std::invalid_argument("--lexicon needs a FILE");
   if (options.check && !options.verbs.empty()) throw std::invalid_argument("--check takes no VERB");
+  // The gloss is a column of the table alone.
+  if (options.english && (options.check || !options.verbs.empty()))
+    throw std::invalid_argument("--english belongs to the table: it takes neither --check nor a VERB");
   return options;
 }

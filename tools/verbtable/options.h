@@ -7,6 +7,7 @@
 struct VerbtableOptions {
   std::string lexicon = "verbes.txt";
   bool noEnEndings = false;
+  bool english = false;  // the table's rows end in the English gloss
   bool check = false;
   bool help = false;
   std::vector<std::string> verbs;

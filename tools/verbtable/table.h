@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "lexicon/verb.h"
+#include "lexicon/verb_extras.h"
 
 // The number, person and gender of the eight forms of each tense, in table order.
 struct FormSlot {
@@ -17,6 +18,8 @@ inline constexpr FormSlot kFormSlots[] = {
 };
 
 // One line per entry: index, shown infinitive, participle, the eight Perfekt forms
-// and the eight Plusquamperfekt forms, each escaped (EscapedField), joined by tabs.
-// Stops at the first entry after a failed write.
-void WriteConjugationTable(const TVerbs0& verbs, bool noEnEndings, std::ostream& out);
+// and the eight Plusquamperfekt forms, and with english the entry's English gloss
+// (empty without one), each escaped (EscapedField), joined by tabs. Stops at the first
+// entry after a failed write.
+void WriteConjugationTable(const TVerbs0& verbs, bool noEnEndings, std::ostream& out,
+                           const VerbExtras* english = nullptr);

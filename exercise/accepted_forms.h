@@ -1,0 +1,37 @@
+#pragma once
+// The forms an answer may take and still be right: the form the program shows, and
+// the forms the dictionary gives besides it.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/question.h"
+#include "lexicon/verb_extras.h"
+
+// What the answer check takes besides the expected form and the official pronouns
+// (IsRightAnswer); each is one more way an answer may be right.
+struct AnswerAllowances {
+  bool SecondParticiples = true;  // another participle the dictionary gives for the entry
+  bool OtherEnEnding = true;      // the optional -en written the other way
+};
+
+// The expected form and the official pronouns alone, as the answer was judged before.
+inline constexpr AnswerAllowances kExpectedFormOnly{false, false};
+
+enum class AnswerForm { Expected, SecondParticiple, OtherEnEnding };
+
+struct AcceptedForm {
+  AnswerForm Kind;
+  std::string Text;        // the whole form
+  std::string Participle;  // the participle in it
+};
+
+// The expected form first, then each other form that the allowances take and that
+// differs from those before it. Only the expected form when the question does not build
+// it, since no other form can be told for a form the program did not make.
+std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* extras,
+                                        const AnswerAllowances& allowances);
+
+// The first of the forms that IsRightAnswer() takes the typed text for, or none.
+const AcceptedForm* AcceptedFormOf(std::string_view typed, const std::vector<AcceptedForm>& forms);

@@ -1,0 +1,113 @@
+// The side file shipped in data/: it reads without a fault, and every second
+// participle in it is taken as right in every tense, person, gender and -en setting.
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "engine/word_tables.h"
+#include "exercise/exercise_record.h"
+#include "lexicon/text_check.h"
+#include "lexicon/verb_extras.h"
+#include "lexicon/verb_list.h"
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words(1);
+  for (const char c : text) {
+    if (c == ' ') words.emplace_back();
+    else words.back() += c;
+  }
+  return words;
+}
+
+// Equal, or word without a final n or nn, as the n-rule may write it.
+bool SameOrNDropped(const std::string& word, const std::string& other) {
+  const auto dropped = [](const std::string& longer, const std::string& shorter) {
+    return longer.compare(0, shorter.size(), shorter) == 0 &&
+           (longer.substr(shorter.size()) == "n" || longer.substr(shorter.size()) == "nn");
+  };
+  return word == other || dropped(word, other) || dropped(other, word);
+}
+
+std::vector<Question> EveryQuestion(const TVerb0& verb) {
+  std::vector<Question> questions;
+  QuestionSettings settings;
+  settings.AskParticiple = true;
+  for (const bool noEn : {false, true}) {
+    settings.NoEnEndings = noEn;
+    for (int tense = 1; tense <= Tenses.Count; ++tense)
+      for (const auto number : Numbers)
+        for (int person = 1; person <= 3; ++person)
+          for (const auto gender : {"m", "f", "n"}) {
+            Question q;
+            q.Verb = verb;
+            q.Tense = std::string(Tenses[tense]);
+            if (tense > 1) {
+              q.Number = std::string(number);
+              q.Person = person;
+              q.Gender = gender;
+            }
+            questions.push_back(*AskAgain(q, settings));
+          }
+  }
+  return questions;
+}
+
+TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
+  const std::optional<std::string> bytes = ReadVerbExtrasFile(QUIRBEL_SHIPPED_EXTRAS);
+  ASSERT_TRUE(bytes.has_value()) << QUIRBEL_SHIPPED_EXTRAS << " is shipped with the lexicon";
+  std::vector<VerbExtrasRow> rows;
+  ReadVerbExtras(
+      *bytes, [&](VerbExtrasRow&& row) { rows.push_back(std::move(row)); },
+      [](VerbExtrasProblem&& problem) { ADD_FAILURE() << "line " << problem.line << ": " << problem.text; });
+  const VerbExtras extras = ParseVerbExtras(*bytes);
+
+  std::map<std::string, TVerb0> lexicon;
+  for (const TVerb0& verb : LoadVerbList(QUIRBEL_SHIPPED_LEXICON)) lexicon.emplace(verb.Infinitive, verb);
+  std::size_t checked = 0;
+  for (const VerbExtrasRow& row : rows) {
+    const auto entry = lexicon.find(row.infinitive);
+    ASSERT_NE(entry, lexicon.end()) << row.infinitive;
+    for (const std::string& participle : row.extras.Participles)
+      for (const Question& q : EveryQuestion(entry->second)) {
+        SCOPED_TRACE(row.infinitive + " " + q.Description + ": " + participle);
+        const std::string form = ConjugateWithParticiple(q.Verb, q.Tense, q.Number, q.Person, q.Gender, participle);
+        // The expected form with the participle in its place, the word before it as the
+        // n-rule writes it before the new participle.
+        const std::vector<std::string> words = Words(form), expected = Words(q.ExpectedAnswer);
+        ASSERT_EQ(words.size(), expected.size());
+        EXPECT_EQ(words.back(), participle);
+        for (std::size_t i = 0; i + 1 < words.size(); ++i)
+          EXPECT_TRUE(i + 2 == words.size() ? SameOrNDropped(words[i], expected[i]) : words[i] == expected[i]);
+
+        const JudgedAnswer answer = JudgeAnswer(1, q, form, extras);
+        EXPECT_TRUE(answer.Right);
+        EXPECT_EQ(answer.Accepted, AnswerForm::SecondParticiple);
+        EXPECT_FALSE(JudgeAnswer(1, q, form + "x", extras).Right);
+        ++checked;
+      }
+  }
+  EXPECT_GT(checked, 0u) << "no second participle in the side file";
+
+  // The help's example: "ech si gaang" nieft "ech si gaangen".
+  const TVerbExtras* goen = FindVerbExtras(extras, "goen");
+  ASSERT_NE(goen, nullptr);
+  EXPECT_NE(std::find(goen->Participles.begin(), goen->Participles.end(), "gaang"), goen->Participles.end());
+  EXPECT_EQ(Conjugate(lexicon.at("goen"), "Perfekt", "singulier", 1, "", false), "ech si gaangen");
+}
+
+TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {
+  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS}) {
+    const std::optional<std::string> bytes = ReadVerbExtrasFile(path);
+    ASSERT_TRUE(bytes.has_value()) << path;
+    EXPECT_FALSE(FirstInvalidUtf8(*bytes).has_value()) << path;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "exercise/accepted_forms.h"
+
+#include <gtest/gtest.h>
+
+#include "exercise/exercise_record.h"
+#include "exercise/mistake_labels.h"
+#include "lexicon/verb_list.h"
+#include "tests/support/fixture_line.h"
+
+namespace {
+
+const TVerb0 goen = ParseVerbLine(FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen"));
+const TVerb0 halen = ParseVerbLine(FixtureLine("halen", "-A  H- N", "halten", "tenir"));
+const TVerb0 heieren = ParseVerbLine(FixtureLine("héieren", "--  H- I", "hören", "entendre", "héieren"));
+const TVerb0 anstoen = ParseVerbLine(FixtureLine("an-stoen", "--  HS I", "anstehen", "faire la queue", "gestanen"));
+const TVerb0 waeschen = ParseVerbLine(FixtureLine("wäschen", "PA  H- N", "waschen", "laver"));
+
+const VerbExtras kExtras = ParseVerbExtras(
+    "infinitive\tparticiples\ten\n"
+    "goen\tgaang\tto go\n"
+    "héieren\tgehéiert\tto hear\n"
+    "an-stoen\tagestan\tto queue\n"
+    "halen\t\tto hold\n");
+
+Question Asked(const TVerb0& verb, const std::string& tense, const std::string& number, int person, bool noEn = false) {
+  Question q;
+  q.Verb = verb;
+  q.Tense = tense;
+  q.Number = number;
+  q.Person = person;
+  QuestionSettings every;
+  every.AskParticiple = true;
+  every.NoEnEndings = noEn;
+  return *AskAgain(q, every);
+}
+
+std::vector<std::string> Texts(const std::vector<AcceptedForm>& forms) {
+  std::vector<std::string> texts;
+  for (const AcceptedForm& form : forms) texts.push_back(form.Text);
+  return texts;
+}
+
+TEST(AcceptedForms, TheExpectedFormThenTheDictionarysOthers) {
+  struct Case {
+    Question q;
+    AnswerAllowances allowances;
+    std::vector<std::string> forms;
+  };
+  const Case cases[] = {
+      {Asked(goen, "Perfekt", "singulier", 1), {}, {"ech si gaangen", "ech si gaang"}},
+      {Asked(goen, "Plusquamperfekt", "pluriel", 1), {}, {"mir ware gaangen", "mir ware gaang"}},
+      // The second participle takes the n-rule of its own first letter.
+      {Asked(heieren, "Perfekt", "singulier", 1), {}, {"ech hunn héieren", "ech hu gehéiert"}},
+      {Asked(anstoen, "Partizip", "", 0), {}, {"agestanen", "agestan"}},
+      // The optional -en the other way, whichever way the setting writes it.
+      {Asked(halen, "Perfekt", "pluriel", 2), {}, {"dir hutt gehalen", "dir hutt gehal"}},
+      {Asked(halen, "Partizip", "", 0, true), {}, {"gehal", "gehalen"}},
+      {Asked(waeschen, "Perfekt", "pluriel", 1), {}, {"mir hunn äis gewäschen", "mir hunn äis gewäsch"}},
+      {Asked(halen, "Partizip", "", 0), {true, false}, {"gehalen"}},
+      {Asked(goen, "Perfekt", "singulier", 1), {false, true}, {"ech si gaangen"}},  // goen has no -en to drop
+      {Asked(goen, "Perfekt", "singulier", 1), kExpectedFormOnly, {"ech si gaangen"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AcceptedForm> forms =
+        AcceptedForms(c.q, FindVerbExtras(kExtras, c.q.Verb.Infinitive), c.allowances);
+    EXPECT_EQ(Texts(forms), c.forms) << c.q.ExpectedAnswer;
+    EXPECT_EQ(forms.front().Kind, AnswerForm::Expected);
+  }
+
+  const std::vector<AcceptedForm> heard =
+      AcceptedForms(Asked(heieren, "Plusquamperfekt", "singulier", 2), FindVerbExtras(kExtras, "héieren"), {});
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[1].Kind, AnswerForm::SecondParticiple);
+  EXPECT_EQ(heard[1].Participle, "gehéiert");
+}
+
+TEST(AcceptedForms, NoOtherFormForAFormTheQuestionDoesNotBuild) {
+  Question q = Asked(goen, "Perfekt", "singulier", 1);
+  q.ExpectedAnswer = "ech sinn gaangen";
+  EXPECT_EQ(Texts(AcceptedForms(q, FindVerbExtras(kExtras, "goen"), {})), std::vector<std::string>{q.ExpectedAnswer});
+
+  // A person outside the tables has no form; the empty text stays the only one.
+  Question outside = q;
+  outside.Person = 4;
+  outside.ExpectedAnswer = "";
+  EXPECT_EQ(Texts(AcceptedForms(outside, FindVerbExtras(kExtras, "goen"), {})), std::vector<std::string>{""});
+}
+
+TEST(JudgeAnswer, TheDictionarysOtherFormsAreRightAndSayWhichTheProgramShows) {
+  struct Case {
+    Question q;
+    const char* typed;
+    bool right;
+    AnswerForm accepted;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {Asked(goen, "Perfekt", "singulier", 1), "ech si gaangen", true, AnswerForm::Expected, ""},
+      {Asked(goen, "Perfekt", "singulier", 1), "ech si gaang", true, AnswerForm::SecondParticiple,
+       "En anere Partizip aus dem Wierderbuch; de Programm weist: ech si gaangen"},
+      {Asked(heieren, "Perfekt", "singulier", 1), "ech hu gehéiert", true, AnswerForm::SecondParticiple,
+       "En anere Partizip aus dem Wierderbuch; de Programm weist: ech hunn héieren"},
+      {Asked(halen, "Perfekt", "singulier", 1), "ech hu gehal", true, AnswerForm::OtherEnEnding,
+       "D'Endung -en ass fakultativ; de Programm weist: ech hu gehalen"},
+      // The official pronouns go with every accepted form.
+      {Asked(waeschen, "Perfekt", "pluriel", 1), "mir hunn eis gewäsch", true, AnswerForm::OtherEnEnding,
+       "D'Endung -en ass fakultativ; de Programm weist: mir hunn äis gewäschen"},
+      // The n-rule of the second participle, not of the built one: wrong, and diagnosed so.
+      {Asked(heieren, "Perfekt", "singulier", 1), "ech hunn gehéiert", false, AnswerForm::Expected, "n-Regel"},
+      {Asked(heieren, "Perfekt", "singulier", 1), "ech hu héieren", false, AnswerForm::Expected, "n-Regel"},
+      // A second participle with another mistake: only that mistake is named.
+      {Asked(goen, "Perfekt", "singulier", 1), "ech hu gaang", false, AnswerForm::Expected, "Hëllefsverb"},
+      {Asked(goen, "Plusquamperfekt", "singulier", 2), "du waars Gaang", false, AnswerForm::Expected,
+       "Grouss- a Klengschreiwung"},
+      {Asked(anstoen, "Perfekt", "singulier", 2), "du hues angestan", false, AnswerForm::Expected,
+       "Partizip: agestanen amplaz angestan"},
+      {Asked(goen, "Perfekt", "singulier", 1), "ech si gegaang", false, AnswerForm::Expected,
+       "Partizip: gaangen amplaz gegaang"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const JudgedAnswer answer = JudgeAnswer(7, c.q, c.typed, kExtras);
+    EXPECT_EQ(answer.Right, c.right);
+    EXPECT_EQ(answer.Accepted, c.accepted);
+    EXPECT_EQ(answer.Mistake.Kinds.empty(), c.right);
+    EXPECT_EQ(VerdictTooltip(answer), c.tooltip);
+  }
+}
+
+TEST(JudgeAnswer, WithoutExtrasOnlyTheExpectedFormAndTheOfficialPronouns) {
+  const Question q = Asked(halen, "Perfekt", "singulier", 1);
+  EXPECT_FALSE(JudgeAnswer(1, q, "ech hu gehal").Right);
+  EXPECT_EQ(JoinedLabels(JudgeAnswer(1, q, "ech hu gehal").Mistake), "-en-Endung");
+  EXPECT_TRUE(JudgeAnswer(1, q, "ech hu gehal", {}).Right);  // an empty side file still takes the -en
+  EXPECT_FALSE(JudgeAnswer(1, Asked(goen, "Perfekt", "singulier", 1), "ech si gaang").Right);
+  EXPECT_FALSE(JudgeAnswer(1, Asked(goen, "Perfekt", "singulier", 1), "ech si gaang", {}).Right);
+}
+
+}  // namespace
