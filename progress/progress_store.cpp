@@ -123,6 +123,11 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
       detail = integrity;
       return Found::Broken;
     }
+    // Judged before anything is written, so that a file moved aside stays as it was.
+    if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
+      detail = "not a store of this program";
+      return Found::Broken;
+    }
     db_.QueryText("PRAGMA journal_mode = WAL");
     // In WAL mode a commit survives the program being killed; only a power cut may
     // lose the last ones, and never corrupts the file.
@@ -131,18 +136,21 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
       // Read again under the write lock: a second program may have built it meanwhile.
       WriteTransaction transaction(db_);
       const std::int64_t current = db_.QueryInteger("PRAGMA user_version");
-      if (current > kStoreVersion) {
-        detail = "store version " + std::to_string(current);
-        return Found::Newer;
+      if (current < kStoreVersion) {
+        if (current != version && SchemaOf(db_) != ExpectedSchema(static_cast<int>(current))) {
+          detail = "not a store of this program";
+          return Found::Broken;
+        }
+        MigrateStore(db_, static_cast<int>(current));
+        transaction.Commit();
       }
-      if (current < 0 || (current == 0 && db_.QueryInteger("SELECT count(*) FROM sqlite_schema") > 0)) {
-        detail = "not a store of this program";
-        return Found::Broken;
-      }
-      MigrateStore(db_, static_cast<int>(current));
-      transaction.Commit();
     }
-    if (SchemaOf(db_) != ExpectedSchema()) {
+    const std::int64_t upgraded = db_.QueryInteger("PRAGMA user_version");
+    if (upgraded > kStoreVersion) {
+      detail = "store version " + std::to_string(upgraded);
+      return Found::Newer;
+    }
+    if (upgraded != kStoreVersion || SchemaOf(db_) != ExpectedSchema()) {
       detail = "not a store of this program";
       return Found::Broken;
     }

@@ -63,11 +63,8 @@ std::string SchemaOf(Database& db) {
   return schema;
 }
 
-const std::string& ExpectedSchema() {
-  static const std::string schema = [] {
-    Database db = Database::Open(":memory:");
-    MigrateStore(db, 0);
-    return SchemaOf(db);
-  }();
-  return schema;
+std::string ExpectedSchema(int version) {
+  Database db = Database::Open(":memory:");
+  for (int step = 0; step < version && step < kStoreVersion; ++step) db.Execute(kStoreMigrations[step]);
+  return SchemaOf(db);
 }

@@ -20,5 +20,5 @@ void MigrateStore(Database& db, int fromVersion);
 // holds ours exactly when this text equals that of a store built from nothing.
 std::string SchemaOf(Database& db);
 
-// SchemaOf() of a store built from nothing by the steps.
-const std::string& ExpectedSchema();
+// SchemaOf() of a store built from nothing by the steps up to version.
+std::string ExpectedSchema(int version = kStoreVersion);
