@@ -89,7 +89,7 @@ TEST_F(StoreTest, KeepsTheTypedTextExactlyAsTyped) {
       "\"; DELETE FROM items; --",
       "?1 ?2 :name @x $y",
       "100% \\ _ \t tab",
-      std::string("\xff\xfe odd \xc3 bytes \x80", 20),
+      "\xff\xfe odd \xc3 bytes \x80",
       "",
   };
   ProgressStore store(clock);
@@ -120,11 +120,12 @@ TEST_F(StoreTest, OpensAStoreOfVersionOneWithItsData) {
 
   // The learner's earlier answers go on from their stored schedule.
   const Question kafen = Form(kKafen, "Perfekt", "singulier", 1);
-  const auto stored = std::find_if(items.begin(), items.end(), [](auto& item) { return item.Infinitive == "kafen"; });
+  const FsrsCard stored =
+      std::find_if(items.begin(), items.end(), [](auto& item) { return item.Infinitive == "kafen"; })->Card;
   ASSERT_TRUE(store.Record(Right(kafen)));
   items = store.Items();
   const auto after = std::find_if(items.begin(), items.end(), [](auto& item) { return item.Infinitive == "kafen"; });
-  EXPECT_EQ(after->Card, ReviewCard(stored->Card, kJan15, Rating::Good));
+  EXPECT_EQ(after->Card, ReviewCard(stored, kJan15, Rating::Good));
   EXPECT_EQ(Count(path, "SELECT count(*) FROM answers"), 3);
   EXPECT_EQ(Count(path, "PRAGMA user_version"), kStoreVersion);
 }
