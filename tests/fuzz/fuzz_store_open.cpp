@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 #include "exercise/clock.h"
@@ -27,13 +28,27 @@ std::string Read(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-const std::string& Folder() {
-  static const std::string folder = [] {
+// A folder of this run's own, removed when the run ends.
+class RunFolder {
+ public:
+  RunFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return folder;
+    path_ = pattern;
+  }
+  ~RunFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& Folder() {
+  static const RunFolder folder;
+  return folder.Path();
 }
 
 JudgedAnswer AnAnswer() {
