@@ -11,8 +11,8 @@
 // - EnEnding: any form of a verb whose participle takes the optional -en.
 // - NRule: a form in which the n-rule decides: a pronoun, auxiliary or reflexive pronoun
 //   before another word, or the prefix of a separable verb, that ends in an n the rule
-//   may drop (ech hu gesot, si hunn ageruff, ugeholl).
-// - Accents: a form with an accent or a diaeresis (gëss, äis, geléiert).
+//   may drop (ech hu kaaft, si hunn ugestrach, ugestrach).
+// - Accents: a form with an accent or a diaeresis (ameséiert, äis, gewäsch).
 // - Capitals, Blanks, Other: no choice of verb or form makes them likelier; none.
 
 #include <optional>
