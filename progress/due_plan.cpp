@@ -1,0 +1,94 @@
+#include "due_plan.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/conjugate.h"
+#include "engine/word_tables.h"
+#include "progress/mistake_training.h"
+
+namespace {
+
+// A form DrawQuestion could have asked of the entry; the store may hold anything.
+bool IsAskableForm(const Question& q) {
+  if (q.Tense == Tenses[1]) return q.Number.empty() && q.Person == 0 && q.Gender.empty();
+  if (q.Tense != Tenses[2] && q.Tense != Tenses[3]) return false;
+  if (IsImpersonal(q.Verb)) return q.Number == Numbers[1] && q.Person == 3 && q.Gender == Genders[3];
+  if ((q.Number != Numbers[1] && q.Number != Numbers[2]) || q.Person < 1 || q.Person > 3) return false;
+  if (q.Number == Numbers[1] && q.Person == 3)
+    return q.Gender == Genders[1] || q.Gender == Genders[2] || q.Gender == Genders[3];
+  return q.Gender.empty();
+}
+
+struct DueForm {
+  Question question;
+  double retrievability;
+  const StoredItem* item;
+};
+
+std::optional<Question> AskedAgain(const StoredItem& item, const TVerbs0& verbs, const QuestionSettings& settings) {
+  const auto verb = std::find_if(verbs.begin(), verbs.end(),
+                                 [&](const TVerb0& entry) { return entry.Infinitive == item.Infinitive; });
+  if (verb == verbs.end()) return std::nullopt;
+  Question form;
+  form.Verb = *verb;
+  form.Tense = item.Tense;
+  form.Number = item.Number;
+  form.Person = item.PersonIndex;
+  form.Gender = item.Gender;
+  if (!IsAskableForm(form)) return std::nullopt;
+  std::optional<Question> question = AskAgain(form, settings);
+  if (!question || PersonOf(question->Description) != item.Person) return std::nullopt;
+  return question;
+}
+
+std::vector<DueForm> DueForms(const std::vector<StoredItem>& items, const TVerbs0& verbs,
+                              const QuestionSettings& settings, std::int64_t now) {
+  std::vector<DueForm> due;
+  for (const StoredItem& item : items) {
+    if (item.Card.Due > now) continue;
+    if (std::optional<Question> question = AskedAgain(item, verbs, settings))
+      due.push_back({std::move(*question), Retrievability(item.Card, now), &item});
+  }
+  std::sort(due.begin(), due.end(), [](const DueForm& a, const DueForm& b) {
+    return std::tie(a.retrievability, a.item->Card.Due, a.item->Infinitive, a.item->Tense, a.item->Person) <
+           std::tie(b.retrievability, b.item->Card.Due, b.item->Infinitive, b.item->Tense, b.item->Person);
+  });
+  return due;
+}
+
+bool SameVerb(const std::vector<Question>& plan, const Question& next) {
+  return !plan.empty() && plan.back().Verb.Infinitive == next.Verb.Infinitive;
+}
+
+}  // namespace
+
+std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs,
+                                      const QuestionSettings& settings, int length, std::int64_t now,
+                                      std::optional<MistakeKind> trainedKind, UniformRandom& random) {
+  std::vector<Question> plan;
+  if (length < 1 || WhyNoQuestion(verbs, settings)) return plan;
+
+  std::vector<DueForm> due = DueForms(items, verbs, settings, now);
+  while (static_cast<int>(plan.size()) < length) {
+    const auto next =
+        std::find_if(due.begin(), due.end(), [&](const DueForm& form) { return !SameVerb(plan, form.question); });
+    if (next == due.end()) break;
+    plan.push_back(std::move(next->question));
+    due.erase(next);
+  }
+
+  const std::optional<MistakeTraining> training =
+      trainedKind ? TrainingFor(*trainedKind, verbs, settings) : std::nullopt;
+  for (int newQuestion = 1; static_cast<int>(plan.size()) < length; ++newQuestion) {
+    const bool trained = training && newQuestion % 2 == 0;
+    std::optional<Question> question;
+    for (int attempt = 1; attempt <= kNewQuestionAttempts; ++attempt) {
+      question =
+          trained ? DrawQuestion(training->Verbs, training->Settings, random) : DrawQuestion(verbs, settings, random);
+      if (!SameVerb(plan, *question) && (!trained || TrainsMistake(training->Kind, *question))) break;
+    }
+    plan.push_back(std::move(*question));
+  }
+  return plan;
+}

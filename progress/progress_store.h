@@ -1,0 +1,111 @@
+#pragma once
+// The learner's store: every judged answer and the schedule of every form answered, in
+// one SQLite file, kept only with the learner's consent. The caller finds the path.
+// Nothing here throws: a store that cannot be used says so once and turns itself off,
+// and the drill goes on without it.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exercise/clock.h"
+#include "exercise/diagnosis.h"
+#include "exercise/exercise_record.h"
+#include "progress/sqlite_database.h"
+#include "progress/stored_item.h"
+
+// What opening found, for the learner to be told once.
+enum class StoreNotice {
+  None,
+  BrokenMovedAside,  // not a valid store, or one that failed its integrity check
+  NewerMovedAside,   // written by a later version of the program
+  Unavailable,       // the folder or the file cannot be made or written: nothing is saved
+};
+
+struct StoreOpening {
+  StoreNotice Notice = StoreNotice::None;
+  std::string MovedTo;  // where the old store now is, after it was moved aside
+  std::string Detail;   // why, in the system's or SQLite's words
+};
+
+struct DayTally {
+  std::int64_t Day = 0;  // local days since 1970-01-01
+  int Asked = 0;
+  int Right = 0;
+};
+
+struct TenseTally {
+  int Asked = 0;
+  int Right = 0;
+};
+
+struct MistakeTally {
+  MistakeKind Kind = MistakeKind::Other;
+  int Count = 0;
+};
+
+struct VerbLapses {
+  std::string Infinitive;
+  int Lapses = 0;
+};
+
+struct ProgressSummary {
+  std::vector<DayTally> Days;          // the last 30 local days, oldest first, today last
+  std::array<TenseTally, 3> Tenses{};  // Partizip, Perfekt, Plusquamperfekt, over those days
+  std::vector<MistakeTally> Mistakes;  // over those days, most frequent first
+  int DueToday = 0;                    // due before the end of the local day, overdue ones too
+  std::array<int, 7> DueNextDays{};    // due on each of the 7 local days after today
+  std::vector<VerbLapses> MostLapsed;  // at most 10, most lapses first, none without
+};
+
+inline constexpr int kSummaryDays = 30;
+inline constexpr int kBusyTimeoutMilliseconds = 5000;
+
+class ProgressStore {
+ public:
+  explicit ProgressStore(const Clock& clock) : clock_(clock) {}
+  ProgressStore(const ProgressStore&) = delete;
+  ProgressStore& operator=(const ProgressStore&) = delete;
+
+  // Opens the store at path, making its folder and the file when missing, in WAL mode.
+  // A file that is not a valid store (not a database, failing its integrity check, not
+  // our tables) or that a later version wrote is moved aside (MoveStoreAside) and a new
+  // store started; the old one is never overwritten or deleted. Unavailable leaves the
+  // store closed.
+  StoreOpening Open(const std::string& path);
+  void Close();
+  bool IsOpen() const { return db_.IsOpen(); }
+
+  // Stores the answer and the new schedule of its form in one transaction, committed
+  // before it returns, at the clock's time. False when nothing was stored: the store
+  // was closed, or it failed and is closed now.
+  bool Record(const JudgedAnswer& answer);
+
+  // The message of the failure that closed the store since it was opened, once.
+  std::optional<std::string> TakeFailure();
+
+  std::vector<StoredItem> Items();
+  // The kind of mistake found most often among the last `answers` answers, right ones
+  // included; each kind counts once per answer, a tie goes to the kind named first in
+  // MistakeKind. Empty without mistakes.
+  std::optional<MistakeKind> MostFrequentMistake(int answers);
+  // Local days begin at midnight of the given offset from UTC, in minutes (60 for CET).
+  ProgressSummary Summary(int utcOffsetMinutes);
+
+  // Remembered settings as text; the caller chooses the keys.
+  std::map<std::string, std::string> Settings();
+  bool SetSetting(const std::string& key, const std::string& value);
+
+ private:
+  enum class Found { Ready, Broken, Newer, Unavailable };
+  Found TryOpen(const std::string& path, std::string& detail);
+  void Fail(const std::string& message);
+
+  const Clock& clock_;
+  Database db_;
+  Statement selectItem_, insertAnswer_, insertMistake_, upsertItem_;
+  std::optional<std::string> failure_;
+};

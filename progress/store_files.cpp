@@ -1,0 +1,89 @@
+#include "store_files.h"
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 3> kSuffixes = {"", "-wal", "-shm"};
+
+bool Exists(const std::string& path) {
+  std::error_code error;
+  return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+}  // namespace
+
+std::string UtcDate(std::int64_t milliseconds) {
+  // Days to the civil date of the proleptic Gregorian calendar (H. Hinnant's algorithm).
+  std::int64_t days = milliseconds / 86400000 - (milliseconds % 86400000 < 0 ? 1 : 0);
+  days += 719468;
+  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+  const std::int64_t dayOfEra = days - era * 146097;
+  const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
+  const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+  const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+  const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+  char text[64];
+  std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
+                static_cast<long long>(day));
+  return text;
+}
+
+std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t now, std::string& error) {
+  const std::string stem = path + ".broken-" + UtcDate(now);
+  std::string target;
+  for (int n = 1;; ++n) {
+    target = n == 1 ? stem : stem + "." + std::to_string(n);
+    bool free = true;
+    for (const char* suffix : kSuffixes) free = free && !Exists(target + suffix);
+    if (free) break;
+  }
+  std::error_code code;
+  fs::rename(path, target, code);
+  if (code) {
+    error = code.message();
+    return std::nullopt;
+  }
+  // The journal files belong to the moved store: left here, SQLite would replay them
+  // into the new one. Should one stay, the store goes back to its place.
+  std::vector<std::string> moved = {""};
+  for (const char* suffix : {"-wal", "-shm"}) {
+    if (!Exists(path + suffix)) continue;
+    fs::rename(path + suffix, target + suffix, code);
+    if (code) {
+      error = code.message();
+      std::error_code ignored;
+      for (const std::string& back : moved) fs::rename(target + back, path + back, ignored);
+      return std::nullopt;
+    }
+    moved.emplace_back(suffix);
+  }
+  return target;
+}
+
+bool RemoveStore(const std::string& path, std::string& error) {
+  bool removed = true;
+  for (const char* suffix : kSuffixes) {
+    const std::string file = path + suffix;
+    std::error_code code;
+    if (fs::is_directory(fs::symlink_status(file, code))) {
+      error = file + ": is a folder";
+      removed = false;
+      continue;
+    }
+    fs::remove(file, code);
+    if (code) {
+      error = file + ": " + code.message();
+      removed = false;
+    }
+  }
+  return removed;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The files of a store on disk: the database and SQLite's -wal and -shm files beside it.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// "2024-01-15", the UTC date of a time in milliseconds since the epoch.
+std::string UtcDate(std::int64_t milliseconds);
+
+// Renames the store and its -wal and -shm files to path + ".broken-" + the UTC date of
+// now, with ".2", ".3"... added when a store was already moved aside under that name,
+// so that nothing is ever overwritten. The new name of the store; empty when it could
+// not be moved (error says why), and then nothing was renamed.
+std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t now, std::string& error);
+
+// Deletes the store and its -wal and -shm files, and nothing else. True when none of
+// them is left; else error says why.
+bool RemoveStore(const std::string& path, std::string& error);

@@ -1,0 +1,76 @@
+#pragma once
+// Shared by the store's tests: a folder of their own, a few entries, questions and
+// judged answers.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+#include "exercise/exercise_record.h"
+#include "lexicon/verb_list.h"
+#include "tests/support/fixture_line.h"
+
+// A new folder under the system's temporary one, removed with everything in it.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quirbel-progress-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
+    path_ = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline const TVerb0 kKafen = ParseVerbLine(FixtureLine("kafen", "--  H- t", "kaufen", "acheter"));
+inline const TVerb0 kGoen = ParseVerbLine(FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen"));
+inline const TVerb0 kUnstraichen =
+    ParseVerbLine(FixtureLine("un-sträichen", "--  HS M", "anstreichen", "peindre", "gestrach"));
+inline const TVerb0 kAmeseieren = ParseVerbLine(FixtureLine("ameséieren", "PA  H- t", "amüsieren (sich)", "s'amuser"));
+inline const TVerb0 kHalen = ParseVerbLine(FixtureLine("halen", "-A  H- N", "halten", "tenir"));
+inline const TVerb0 kReenen = ParseVerbLine(FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir"));
+
+inline QuestionSettings EveryTense() {
+  QuestionSettings settings;
+  settings.AskParticiple = settings.AskPerfekt = settings.AskPlusquamperfekt = true;
+  return settings;
+}
+
+// The question of that form, as the exercise builds it.
+inline Question Form(const TVerb0& verb, const std::string& tense, const std::string& number = "", int person = 0,
+                     const std::string& gender = "") {
+  Question q;
+  q.Verb = verb;
+  q.Tense = tense;
+  q.Number = number;
+  q.Person = person;
+  q.Gender = gender;
+  return *AskAgain(q, EveryTense());
+}
+
+inline JudgedAnswer Right(const Question& q) { return JudgeAnswer(1, q, q.ExpectedAnswer); }
+inline JudgedAnswer Wrong(const Question& q, const std::string& typed) { return JudgeAnswer(1, q, typed); }
