@@ -1,10 +1,12 @@
 #include "progress_store.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <sqlite3.h>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "exercise/mistake_labels.h"
@@ -73,7 +75,7 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     return opening;
   }
 
-  Found found = TryOpen(path, opening.Detail);
+  Found found = TryOpenWhenFree(path, opening.Detail);
   if (found == Found::Broken || found == Found::Newer) {
     Close();
     std::string moveError;
@@ -86,7 +88,7 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     opening.Notice = found == Found::Broken ? StoreNotice::BrokenMovedAside : StoreNotice::NewerMovedAside;
     opening.MovedTo = *movedTo;
     std::string detail;
-    found = TryOpen(path, detail);
+    found = TryOpenWhenFree(path, detail);
     if (found != Found::Ready) {
       opening.Notice = StoreNotice::Unavailable;
       opening.Detail = detail;
@@ -99,6 +101,17 @@ StoreOpening ProgressStore::Open(const std::string& path) {
   return opening;
 }
 
+ProgressStore::Found ProgressStore::TryOpenWhenFree(const std::string& path, std::string& detail) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMilliseconds);
+  for (;;) {
+    const Found found = TryOpen(path, detail);
+    if (found != Found::Busy) return found;
+    Close();
+    if (std::chrono::steady_clock::now() >= until) return Found::Unavailable;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
 ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string& detail) {
   std::error_code error;
   const bool existed = std::filesystem::file_size(path, error) > 0 && !error;
@@ -109,51 +122,38 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
       detail = path + ": cannot be written";
       return Found::Unavailable;
     }
-    if (db_.QueryText("PRAGMA encoding") != "UTF-8") {
-      detail = "not a store of this program";
-      return Found::Broken;
-    }
-    const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
-    if (version > kStoreVersion) {
-      detail = "store version " + std::to_string(version);
-      return Found::Newer;
-    }
-    const std::string integrity = db_.QueryText("PRAGMA integrity_check");
-    if (integrity != "ok") {
-      detail = integrity;
-      return Found::Broken;
-    }
-    // Judged before anything is written, so that a file moved aside stays as it was.
-    if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
-      detail = "not a store of this program";
-      return Found::Broken;
+    // Judged and built under the write lock, in one look: a second program starting at
+    // the same moment may be building the store. Nothing is written before the judgement,
+    // so that a file moved aside stays as it was.
+    {
+      WriteTransaction transaction(db_);
+      if (db_.QueryText("PRAGMA encoding") != "UTF-8") {
+        detail = "not a store of this program";
+        return Found::Broken;
+      }
+      const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
+      if (version > kStoreVersion) {
+        detail = "store version " + std::to_string(version);
+        return Found::Newer;
+      }
+      const std::string integrity = db_.QueryText("PRAGMA integrity_check");
+      if (integrity != "ok") {
+        detail = integrity;
+        return Found::Broken;
+      }
+      if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
+        detail = "not a store of this program";
+        return Found::Broken;
+      }
+      if (version < kStoreVersion) {
+        MigrateStore(db_, static_cast<int>(version));
+        transaction.Commit();
+      }
     }
     db_.QueryText("PRAGMA journal_mode = WAL");
     // In WAL mode a commit survives the program being killed; only a power cut may
     // lose the last ones, and never corrupts the file.
     db_.Execute("PRAGMA synchronous = NORMAL");
-    if (version < kStoreVersion) {
-      // Read again under the write lock: a second program may have built it meanwhile.
-      WriteTransaction transaction(db_);
-      const std::int64_t current = db_.QueryInteger("PRAGMA user_version");
-      if (current < kStoreVersion) {
-        if (current != version && SchemaOf(db_) != ExpectedSchema(static_cast<int>(current))) {
-          detail = "not a store of this program";
-          return Found::Broken;
-        }
-        MigrateStore(db_, static_cast<int>(current));
-        transaction.Commit();
-      }
-    }
-    const std::int64_t upgraded = db_.QueryInteger("PRAGMA user_version");
-    if (upgraded > kStoreVersion) {
-      detail = "store version " + std::to_string(upgraded);
-      return Found::Newer;
-    }
-    if (upgraded != kStoreVersion || SchemaOf(db_) != ExpectedSchema()) {
-      detail = "not a store of this program";
-      return Found::Broken;
-    }
     selectItem_ = db_.Prepare(
         "SELECT state, stability, difficulty, due, last_review, reps, lapses FROM items "
         "WHERE infinitive = ?1 AND tense = ?2 AND person = ?3");
@@ -169,6 +169,7 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     return Found::Ready;
   } catch (const SqliteError& e) {
     detail = e.what();
+    if (e.PrimaryCode() == SQLITE_BUSY || e.PrimaryCode() == SQLITE_LOCKED) return Found::Busy;
     return existed && !IsEnvironmentFailure(e.PrimaryCode()) ? Found::Broken : Found::Unavailable;
   } catch (const std::exception& e) {
     detail = e.what();

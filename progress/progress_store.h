@@ -100,8 +100,11 @@ class ProgressStore {
   bool SetSetting(const std::string& key, const std::string& value);
 
  private:
-  enum class Found { Ready, Broken, Newer, Unavailable };
+  enum class Found { Ready, Broken, Newer, Unavailable, Busy };
   Found TryOpen(const std::string& path, std::string& detail);
+  // TryOpen again while another program holds the lock in a way the busy timeout does
+  // not wait for (one switching the journal to WAL), up to that timeout.
+  Found TryOpenWhenFree(const std::string& path, std::string& detail);
   void Fail(const std::string& message);
 
   const Clock& clock_;
