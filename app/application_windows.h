@@ -32,6 +32,9 @@ class ApplicationWindows {
   TfMistakes* fMistakes() const { return fMistakes_.get(); }
 
  private:
+  // Reads the lexicon at path and its side file, and hands both to the quiz window.
+  // Throws when the lexicon cannot be read.
+  void LoadLexicon(const std::string& path);
   // Creates the hidden windows and hands them to the quiz window; once only.
   void CreateHiddenWindows();
 

@@ -15,8 +15,9 @@ QuestionSettings ExerciseSettings::ForQuestions() const {
 
 QuizSession::QuizSession(UniformRandom& random) : random_(random) {}
 
-QuizUpdate QuizSession::Start(TVerbs0 verbs, std::uint32_t seed) {
+QuizUpdate QuizSession::Start(TVerbs0 verbs, VerbExtras extras, std::uint32_t seed) {
   verbs_ = std::move(verbs);
+  extras_ = std::move(extras);
   settings_.QuestionSetting = 20;
   QuizUpdate update = Reset(settings_.QuestionSetting);
   random_.Seed(seed);
@@ -29,6 +30,7 @@ QuizUpdate QuizSession::Reset(int newLength) {
   correctCount_ = 0;
   wrongCount_ = 0;
   asking_ = false;
+  questionShown_ = false;
   record_.Clear();
   repetition_.Clear();
 
@@ -81,7 +83,7 @@ QuizUpdate QuizSession::Ask() {
   // A hidden infinitive is already empty: the reset and the setting empty it.
   if (!settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, question_.Infinitive);
   update.Texts.emplace_back(QuizField::German, question_.German);
-  update.Texts.emplace_back(QuizField::French, question_.French);
+  update.Texts.emplace_back(QuizField::French, SecondGloss());
   update.Texts.emplace_back(QuizField::Conj, question_.Description);
   update.Texts.emplace_back(QuizField::Answer, "");
   update.Texts.emplace_back(QuizField::Eval, "");
@@ -89,11 +91,12 @@ QuizUpdate QuizSession::Ask() {
   update.FocusAnswer = true;
   update.ButtonCaption = kAnswerCaption;
   asking_ = true;
+  questionShown_ = true;
   return update;
 }
 
 QuizUpdate QuizSession::Judge(const std::string& typed) {
-  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed);
+  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, extras_);
   record_.Add(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
   asking_ = false;
@@ -103,7 +106,7 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   const bool explained = !answer.Right && settings_.ExplainMistakes;
   update.Texts.emplace_back(QuizField::Eval, explained ? ExplainedVerdict(verdict, answer.Mistake) : verdict);
   update.VerdictWrong = !answer.Right;
-  update.VerdictToolTip = JoinedLabels(answer.Mistake);
+  update.VerdictToolTip = VerdictTooltip(answer);
   update.Texts.emplace_back(QuizField::Questions, std::to_string(questionNumber_));
   update.Texts.emplace_back(QuizField::Correct, std::to_string(correctCount_));
   update.Texts.emplace_back(QuizField::Wrong, std::to_string(wrongCount_));
@@ -124,8 +127,18 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
 QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
   QuizUpdate update;
   if (settings.HideInfinitive != settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, "");
+  const bool glossChanged = settings.EnglishGlosses != settings_.EnglishGlosses;
   settings_ = settings;
+  if (glossChanged && questionShown_) update.Texts.emplace_back(QuizField::French, SecondGloss());
   return update;
+}
+
+std::string QuizSession::SecondGloss() const {
+  if (settings_.EnglishGlosses)
+    if (const TVerbExtras* extras = FindVerbExtras(extras_, question_.Verb.Infinitive);
+        extras && !extras->English.empty())
+      return extras->English;
+  return question_.French;
 }
 
 std::string QuizSession::QuestionSettingText() const { return std::to_string(settings_.QuestionSetting); }

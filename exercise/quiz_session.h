@@ -16,6 +16,7 @@
 #include "exercise/repetition.h"
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
+#include "lexicon/verb_extras.h"
 
 inline constexpr const char* kAskCaption = "Fro";         // the next press asks a question
 inline constexpr const char* kAnswerCaption = "Äntwert";  // the next press judges the answer
@@ -31,6 +32,7 @@ struct ExerciseSettings {
   bool HideInfinitive = false;
   bool NoEnEndings = false;
   bool ExplainMistakes = false;
+  bool EnglishGlosses = false;  // the English gloss in place of the French one, where there is one
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 
@@ -72,9 +74,10 @@ class QuizSession {
  public:
   explicit QuizSession(UniformRandom& random);
 
-  // Once the lexicon has been read: 20 questions, a new exercise, the generator seeded.
-  // Never called when reading failed, so that exercise has no question to ask.
-  QuizUpdate Start(TVerbs0 verbs, std::uint32_t seed);
+  // Once the lexicon has been read, with the extras of its side file (none without
+  // one): 20 questions, a new exercise, the generator seeded. Never called when reading
+  // failed, so that exercise has no question to ask.
+  QuizUpdate Start(TVerbs0 verbs, VerbExtras extras, std::uint32_t seed);
 
   // The button: asks the next question, or judges the typed answer to the pending one.
   QuizUpdate Press(const std::string& typed);
@@ -82,8 +85,9 @@ class QuizSession {
   QuizUpdate NewExercise();
   // A new exercise of the questions answered wrong in this one; as NewExercise().
   QuizUpdate RepeatMistakes();
-  // New check marks. A change of the hidden infinitive empties the infinitive at once;
-  // the others apply from the next question or answer.
+  // New check marks. A change of the hidden infinitive empties the infinitive at once,
+  // one of the gloss's language shows the question's gloss in it at once; the others
+  // apply from the next question or answer.
   QuizUpdate ChangeSettings(const ExerciseSettings& settings);
 
   // The default of the input box for the number of questions.
@@ -109,16 +113,20 @@ class QuizSession {
   QuizUpdate Judge(const std::string& typed);
   // The "Fehler" box when no question can be asked now.
   std::optional<QuizMessage> NoQuestionMessage() const;
+  // The gloss of the French field: French, or English when asked and given.
+  std::string SecondGloss() const;
 
   UniformRandom& random_;
   TVerbs0 verbs_;
+  VerbExtras extras_;
   ExerciseSettings settings_;
   int exerciseLength_ = 0;
   int questionNumber_ = 0;  // 0 before the first question, exerciseLength_ + 1 once over
   int correctCount_ = 0;
   int wrongCount_ = 0;
   bool asking_ = false;
-  Question question_;  // the pending or last question, with its expected form
+  bool questionShown_ = false;  // from a question until the next reset
+  Question question_;           // the pending or last question, with its expected form
   ExerciseRecord record_;
   Repetition repetition_;  // the mistakes the running exercise repeats, if any
 };

@@ -133,5 +133,3 @@ std::optional<std::string> ReadLexiconFileIfPresent(const std::string& path) {
 }
 
 TVerbs0 LoadVerbList(const std::string& path) { return ParseVerbList(ReadLexiconFile(path)); }
-
-TVerbs0 LoadVerbList() { return LoadVerbList("verbes.txt"); }

@@ -63,6 +63,3 @@ std::string ReadLexiconFile(const std::string& path);
 std::optional<std::string> ReadLexiconFileIfPresent(const std::string& path);
 
 TVerbs0 LoadVerbList(const std::string& path);
-
-// Reads verbes.txt from the current directory.
-TVerbs0 LoadVerbList();

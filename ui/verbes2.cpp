@@ -46,6 +46,7 @@ const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
     {&TfVerbes::mSettingsInfHide, &ExerciseSettings::HideInfinitive},
     {&TfVerbes::mSettingsNoEN, &ExerciseSettings::NoEnEndings},
     {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
+    {&TfVerbes::mSettingsEnglish, &ExerciseSettings::EnglishGlosses},
 };
 
 const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
@@ -105,7 +106,9 @@ void TfVerbes::ConnectHandlers() {
   connect(mHelpAbout, &QAction::triggered, this, Guarded(&TfVerbes::mHelpAboutClick));
 }
 
-void TfVerbes::FormCreate(TVerbs0 verbs) { Show(session_.Start(std::move(verbs), MillisecondTickCount())); }
+void TfVerbes::FormCreate(TVerbs0 verbs, VerbExtras extras) {
+  Show(session_.Start(std::move(verbs), std::move(extras), MillisecondTickCount()));
+}
 
 void TfVerbes::ShowSettings() {
   for (const SettingItem& row : kSettingItems) (this->*row.item)->setChecked(session_.Settings().*row.setting);

@@ -10,6 +10,7 @@
 #include "exercise/quiz_session.h"
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
+#include "lexicon/verb_extras.h"
 #include "ui/dialogs.h"
 
 class QAction;
@@ -41,7 +42,7 @@ class TfVerbes final : public QMainWindow {
 
   // The creation handler, once the lexicon has been read: 20 questions, a new exercise,
   // the generator seeded. Not called when reading failed: no question can be asked then.
-  void FormCreate(TVerbs0 verbs);
+  void FormCreate(TVerbs0 verbs, VerbExtras extras);
 
  private:
   void btQuestionClick();
@@ -105,6 +106,7 @@ class TfVerbes final : public QMainWindow {
   QAction* MenuItem1 = nullptr;
   QAction* mSettingsNoEN = nullptr;
   QAction* mSettingsExplain = nullptr;
+  QAction* mSettingsEnglish = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;

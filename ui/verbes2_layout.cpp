@@ -201,6 +201,8 @@ void TfVerbes::BuildMenu() {
   mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen");
   mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären");
   mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
+  mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish", "Englesch Iwwersetzung");
+  mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 

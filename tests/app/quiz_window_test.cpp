@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "lexicon/text_check.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
 #include "ui/about_notifier.h"
@@ -234,6 +235,7 @@ class QuizWindowTest : public QObject {
         u"  MenuItem1 ----"_s,
         u"  mSettingsNoEN -en Endunge wegloossen [ ]"_s,
         u"  mSettingsExplain Feeler erklären [ ]"_s,
+        u"  mSettingsEnglish Englesch Iwwersetzung [ ]"_s,
         u"mHelp Hëllef"_s,
         u"  mHelpHelp Hëllef"_s,
         u"  mHelpAbout Iwwer"_s,
@@ -483,11 +485,43 @@ class QuizWindowTest : public QObject {
     AskTenses(true, false, false);
     Ask(program, kParticiple);
     Choose("mSettingsNoEN");
-    Answer(u"gehalen"_s);
-    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    Answer(u"gehalt"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = gehalen"_s);
+    Ask(program, kParticiple);
+    Answer(u"gehalt"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = gehal"_s);
+    // The other way is right too, and the tooltip says what the program writes.
     Ask(program, kParticiple);
     Answer(u"gehalen"_s);
-    QCOMPARE(Text("edEval"), u"Falsch! Richteg = gehal"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QCOMPARE(Edit("edEval")->toolTip(), u"D'Endung -en ass fakultativ; de Programm weist: gehal"_s);
+  }
+
+  // The side file beside verbes.txt gives the second forms and the English glosses.
+  void theSideFileGivesSecondFormsAndEnglishGlosses() {
+    ProgramFixture program([](const QString& folder) {
+      WriteLexicon(folder + u"/verbes.txt"_s, {FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen")});
+      WriteLexicon(folder + u"/verbes-extra.tsv"_s, {"infinitive\tparticiples\ten", "goen\tgaang\tto go"});
+    });
+    QVERIFY(program.dialogs.TakeShown().empty());
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Text("edVerbFr"), u"aller"_s);
+    Choose("mSettingsEnglish");
+    QCOMPARE(Text("edVerbFr"), u"to go"_s);
+    Answer(u"ech si gaang"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QCOMPARE(Text("edCorrect"), u"1"_s);
+    QCOMPARE(Edit("edEval")->toolTip(), u"En anere Partizip aus dem Wierderbuch; de Programm weist: ech si gaangen"_s);
+  }
+
+  // Read as its bytes are, with one message that names where it stops being UTF-8.
+  void aLexiconThatIsNotUtf8IsNamed() {
+    ProgramFixture program({FixtureLine("kafen", "--  H- T", "kaufen", "acheter"),
+                            FixtureLine("gr\xE9nen", "--  H- T", "weinen", "pleurer")});
+    QCOMPARE(program.dialogs.TakeShown(),
+             std::vector<std::string>{"Quirbel2 | " + NotUtf8Message("verbes.txt", {2, 3}) + " | error"});
+    Ask(program, kPerfektFirstSingular);
+    QCOMPARE(Text("edVerb"), u"kafen"_s);
   }
 
   void longTextsAreShownWhole() {

@@ -56,7 +56,9 @@ struct Screen {
 // A session started on a lexicon, with scripted draws, and the screen it shows.
 class Quiz {
  public:
-  explicit Quiz(TVerbs0 verbs) : session(random) { screen.Apply(session.Start(std::move(verbs), 7)); }
+  explicit Quiz(TVerbs0 verbs, VerbExtras extras = {}) : session(random) {
+    screen.Apply(session.Start(std::move(verbs), std::move(extras), 7));
+  }
   // As after a lexicon that could not be read: never started.
   Quiz() : session(random) {}
 
@@ -97,7 +99,7 @@ const std::vector<QuizField> kAllFields = {
 TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   ScriptedRandom random;
   QuizSession session(random);
-  const QuizUpdate update = session.Start({kafen}, 1234);
+  const QuizUpdate update = session.Start({kafen}, {}, 1234);
   EXPECT_EQ(random.Seeds(), std::vector<std::uint32_t>{1234});
   EXPECT_EQ(update.QuestionLabel, "Fro");
   EXPECT_EQ(update.ButtonCaption, "Fro");
@@ -118,7 +120,7 @@ TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   EXPECT_TRUE(settings.AskPerfekt);
   EXPECT_TRUE(settings.AskPlusquamperfekt);
   EXPECT_FALSE(settings.OutOf100 || settings.NoFrenchVerbs || settings.HideInfinitive || settings.NoEnEndings ||
-               settings.ExplainMistakes);
+               settings.ExplainMistakes || settings.EnglishGlosses);
 }
 
 TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
@@ -377,7 +379,7 @@ TEST(QuizSession, QuestionsAskWhatTheSettingsAllow) {
         {{0, 1, 1, 0},
          "sech wäschen",
          "Perfekt (1. Pers. pluriel)",
-         "mir hunn eis gewäsch",
+         "mir hunn eis gewascht",
          "Falsch! Richteg = mir hunn äis gewäschen"}}},
       // Redrawn while the verb ends in -éieren, héieren included.
       {"no -éieren verbs",
@@ -403,7 +405,7 @@ TEST(QuizSession, QuestionsAskWhatTheSettingsAllow) {
        false,
        false,
        true,
-       {{kParticiple, "halen", "Partizip", "gehalen", "Falsch! Richteg = gehal"}}},
+       {{kParticiple, "halen", "Partizip", "gehalt", "Falsch! Richteg = gehal"}}},
       {"trailing blank, capital, combining diaeresis and empty answers are wrong",
        {kafen, iergeren},
        false,
@@ -443,10 +445,68 @@ TEST(QuizSession, TheMinusEnSettingAppliesFromTheNextQuestion) {
   quiz.Tenses(true, false, false);
   quiz.Ask(kParticiple);
   quiz.Change(&ExerciseSettings::NoEnEndings, true);
-  quiz.Answer("gehalen");
-  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
-  quiz.AskAndAnswer(kParticiple, "gehalen");
+  quiz.Answer("gehalt");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = gehalen");
+  quiz.AskAndAnswer(kParticiple, "gehalt");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = gehal");
+}
+
+// The dictionary's other participle and the optional -en written the other way are
+// right, counted as right; the tooltip names the form the program shows.
+TEST(QuizSession, OtherFormsTheDictionaryGivesAreRight) {
+  struct Case {
+    std::vector<int> draws;
+    bool noEn;
+    std::string typed, eval, toolTip;
+  };
+  const Case cases[] = {
+      {kPerfektFirstSingular, false, "ech si gaang", "Richteg!",
+       "En anere Partizip aus dem Wierderbuch; de Programm weist: ech si gaangen"},
+      {kPerfektFirstSingular, false, "ech si gaangen", "Richteg!", ""},
+      {{1, 1, 0, 2, 1},
+       false,
+       "si huet gehal",
+       "Richteg!",
+       "D'Endung -en ass fakultativ; de Programm weist: si huet gehalen"},
+      {{1, 1, 0, 2, 1},
+       true,
+       "si huet gehalen",
+       "Richteg!",
+       "D'Endung -en ass fakultativ; de Programm weist: si huet gehal"},
+      // Only the participle may differ: the wrong auxiliary is wrong, and named alone.
+      {kPerfektFirstSingular, false, "ech hu gaang", "Falsch! Richteg = ech si gaangen", "Hëllefsverb"},
+  };
+  for (const Case& c : cases) {
+    Quiz quiz({goen, halen}, {{"goen", {{"gaang"}, "to go"}}});
+    quiz.Change(&ExerciseSettings::NoEnEndings, c.noEn);
+    quiz.AskAndAnswer(c.draws, c.typed);
+    EXPECT_EQ(quiz.screen[QuizField::Eval], c.eval) << c.typed;
+    EXPECT_EQ(quiz.screen.toolTip, c.toolTip) << c.typed;
+    EXPECT_EQ(quiz.screen[QuizField::Correct], c.eval == "Richteg!" ? "1" : "0") << c.typed;
+  }
+}
+
+TEST(QuizSession, TheEnglishGlossTakesTheFrenchOnesPlaceAtOnce) {
+  Quiz quiz({goen, halen}, {{"goen", {{}, "to go"}}, {"halen", {{}, ""}}});
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen[QuizField::French], "aller");
+  quiz.Change(&ExerciseSettings::EnglishGlosses, true);
+  EXPECT_EQ(quiz.screen[QuizField::French], "to go");
+  EXPECT_EQ(quiz.screen[QuizField::German], "gehen");
+  quiz.Answer("ech si gaangen");
+  // An entry without an English gloss keeps its French one.
+  quiz.Ask({1, 1, 0, 0});
+  EXPECT_EQ(quiz.screen[QuizField::French], "tenir");
+  quiz.Answer("");
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen[QuizField::French], "to go");
+  quiz.Change(&ExerciseSettings::EnglishGlosses, false);
+  EXPECT_EQ(quiz.screen[QuizField::French], "aller");
+  // Nothing is written into the empty fields of a new exercise.
+  quiz.screen.Apply(quiz.session.NewExercise());
+  ExerciseSettings settings = quiz.session.Settings();
+  settings.EnglishGlosses = true;
+  EXPECT_TRUE(quiz.session.ChangeSettings(settings).Texts.empty());
 }
 
 TEST(QuizSession, AHiddenInfinitiveGoesAtOnceAndComesBackWithTheNextQuestion) {

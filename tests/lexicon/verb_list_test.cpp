@@ -182,16 +182,6 @@ TEST_F(LexiconFile, UnreadableFileGivesTheSystemText) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
-TEST_F(LexiconFile, LoadsVerbesTxtFromTheCurrentDirectory) {
-  Write(kafen);
-  const fs::path before = fs::current_path();
-  fs::current_path(dir_);
-  const TVerbs0 verbs = LoadVerbList();
-  fs::current_path(before);
-  ASSERT_EQ(verbs.size(), 1u);
-  EXPECT_EQ(verbs[0].Infinitive, "kafen");
-}
-
 TEST(ParseVerbLine, ColumnsCountCharacters) {
   // ë takes one column: Kind is the 21st character, the 22nd byte.
   const TVerb0 verb = ParseVerbLine(FixtureLine("ëmbauen", "PD  HS M", "umbauen", "transformer", "ëmgebaut  "));
