@@ -3,7 +3,7 @@
 # a main window with one label and a one-item menu: time from the fork until the X
 # server maps the main window and until the program first draws into it, and peak
 # RSS, over STARTS starts of each, alternated, under Xvfb at 120 dpi.
-#   bench/startup.sh [starts]     (at least 15, default 25; after make, with
+#   bench/startup.sh [starts]     (at least 15, default 25; after make test, with
 #                                  scripts/install-deps bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,7 +15,7 @@ if ! [[ $starts =~ ^[0-9]+$ ]] || [ "$starts" -lt 15 ]; then
 fi
 for tool in quirbel2 label_menu_window time_to_map; do
   [ -x "build/$tool" ] || {
-    echo "startup.sh: build/$tool is missing: run scripts/install-deps bench, then make" >&2
+    echo "startup.sh: build/$tool is missing: run scripts/install-deps bench, then make test" >&2
     exit 1
   }
 done

@@ -51,6 +51,16 @@ for args in "--lexicon $dir/ok.txt" "--lexicon $dir/ok.txt kafen" "--lexicon $di
     { echo "FAIL: verbtable $args >&- -> $status: $out"; fail=1; }
 done
 
+# A reader that stops early ends it by SIGPIPE, silently, as it ends cat or grep (unless
+# whoever started the test ignores SIGPIPE, which every child then inherits).
+if [ -z "$(trap -p PIPE)" ]; then
+  for _ in $(seq 5000); do cat "$dir/ok.txt"; done >"$dir/many-entries.txt"  # far more than a pipe holds
+  "$tool" --lexicon "$dir/many-entries.txt" 2>"$dir/stderr" | head -n 1 >/dev/null
+  status=${PIPESTATUS[0]}
+  [ "$status" = 141 ] && [ ! -s "$dir/stderr" ] ||
+    { echo "FAIL: verbtable | head -n 1 -> $status: $(cat "$dir/stderr")"; fail=1; }
+fi
+
 # Memory that runs out while the entries are read or linted ends in a message, not an abort.
 if [ "$sanitized" != 1 ]; then
   seq 1000000 2900000 >"$dir/many.txt"  # 15 MB of short entries, each its own infinitive
