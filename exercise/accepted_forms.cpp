@@ -5,6 +5,8 @@
 #include "engine/conjugate.h"
 #include "engine/word_tables.h"
 #include "exercise/answer_check.h"
+#include "exercise/text_folding.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -33,6 +35,16 @@ std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* ex
     AddForm(forms, AnswerForm::OtherEnEnding, Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, !q.NoEnEndings),
             Conjugate(q.Verb, participle, "", 0, "", !q.NoEnEndings));
   return forms;
+}
+
+ForgivenAnswer WithoutBlanksAndCapital(std::string_view typed) {
+  ForgivenAnswer forgiven;
+  const std::string words = JoinedWords(SplitAtBlanks(typed));
+  forgiven.Blanks = words != typed;
+  const std::size_t first = words.empty() ? 0 : utf8::CharSize(words, 0);
+  forgiven.Text = LowerCased(std::string_view(words).substr(0, first)) + words.substr(first);
+  forgiven.Capital = forgiven.Text != words;
+  return forgiven;
 }
 
 const AcceptedForm* AcceptedFormOf(std::string_view typed, const std::vector<AcceptedForm>& forms) {

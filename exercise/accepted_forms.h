@@ -14,10 +14,22 @@
 struct AnswerAllowances {
   bool SecondParticiples = true;  // another participle the dictionary gives for the entry
   bool OtherEnEnding = true;      // the optional -en written the other way
+  // Blanks before or after the answer or doubled between its words, and a capital
+  // first letter, are not counted; only when the learner asks for it.
+  bool BlanksAndCapitals = false;
 };
 
 // The expected form and the official pronouns alone, as the answer was judged before.
-inline constexpr AnswerAllowances kExpectedFormOnly{false, false};
+inline constexpr AnswerAllowances kExpectedFormOnly{false, false, false};
+
+// What BlanksAndCapitals leaves of a typed answer: its words with one blank between them,
+// the first letter in lower case.
+struct ForgivenAnswer {
+  std::string Text;
+  bool Blanks = false;   // blanks were left out
+  bool Capital = false;  // the first letter was a capital
+};
+ForgivenAnswer WithoutBlanksAndCapital(std::string_view typed);
 
 enum class AnswerForm { Expected, SecondParticiple, OtherEnEnding };
 

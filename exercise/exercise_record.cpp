@@ -13,9 +13,18 @@ JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& t
   const TVerbExtras* entryExtras = FindVerbExtras(extras, asked.Verb.Infinitive);
   const std::vector<AcceptedForm> forms = AcceptedForms(asked, entryExtras, allowances);
   const AcceptedForm* accepted = AcceptedFormOf(typed, forms);
+  // Blanks and a capital that are forgiven are neither checked nor called mistakes.
+  std::string judged = typed;
+  if (!accepted && allowances.BlanksAndCapitals) {
+    ForgivenAnswer forgiven = WithoutBlanksAndCapital(typed);
+    judged = std::move(forgiven.Text);
+    accepted = AcceptedFormOf(judged, forms);
+    answer.ForgivenBlanks = accepted && forgiven.Blanks;
+    answer.ForgivenCapital = accepted && forgiven.Capital;
+  }
   answer.Right = accepted != nullptr;
   if (accepted) answer.Accepted = accepted->Kind;
-  else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, typed, asked, entryExtras, allowances);
+  else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, judged, asked, entryExtras, allowances);
   return answer;
 }
 

@@ -53,16 +53,15 @@ std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagno
 
 std::string VerdictTooltip(const JudgedAnswer& answer) {
   if (!answer.Right) return JoinedLabels(answer.Mistake);
-  const char* reason = nullptr;
-  switch (answer.Accepted) {
-    case AnswerForm::Expected:
-      return {};
-    case AnswerForm::SecondParticiple:
-      reason = "En anere Partizip aus dem Wierderbuch";
-      break;
-    case AnswerForm::OtherEnEnding:
-      reason = "D'Endung -en ass fakultativ";
-      break;
-  }
-  return std::string(reason) + "; de Programm weist: " + answer.Asked.ExpectedAnswer;
+  std::vector<std::string> reasons;
+  if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("En anere Partizip aus dem Wierderbuch");
+  if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("D'Endung -en ass fakultativ");
+  if (answer.ForgivenBlanks || answer.ForgivenCapital)
+    reasons.push_back(std::string("Net gezielt: ") + (answer.ForgivenBlanks ? "d'Espacen" : "") +
+                      (answer.ForgivenBlanks && answer.ForgivenCapital ? " an " : "") +
+                      (answer.ForgivenCapital ? "de Groussbuschtaf um Ufank" : ""));
+  if (reasons.empty()) return {};
+  std::string tooltip;
+  for (const std::string& reason : reasons) tooltip += reason + "; ";
+  return tooltip + "de Programm weist: " + answer.Asked.ExpectedAnswer;
 }

@@ -96,7 +96,9 @@ QuizUpdate QuizSession::Ask() {
 }
 
 QuizUpdate QuizSession::Judge(const std::string& typed) {
-  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, extras_);
+  AnswerAllowances allowances;
+  allowances.BlanksAndCapitals = settings_.ForgiveBlanksAndCapitals;
+  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, extras_, allowances);
   record_.Add(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
   asking_ = false;

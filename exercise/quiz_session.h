@@ -32,7 +32,8 @@ struct ExerciseSettings {
   bool HideInfinitive = false;
   bool NoEnEndings = false;
   bool ExplainMistakes = false;
-  bool EnglishGlosses = false;  // the English gloss in place of the French one, where there is one
+  bool EnglishGlosses = false;            // the English gloss in place of the French one, where there is one
+  bool ForgiveBlanksAndCapitals = false;  // blanks around or doubled and a capital first letter are right
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 

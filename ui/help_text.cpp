@@ -150,6 +150,12 @@ const std::vector<std::string>& HelpLines() {
       "Am Menü \"Astellungen\": weist amplaz vun der franséischer Iwwersetzung déi englesch, wann de Programm eng "
       "kennt; déi däitsch bleift stoen. Normalerweis ass dës Astellung net ausgewielt.",
       "",
+      "Espacen a Groussbuschtawen net zielen:",
+      "--------------------------------------",
+      "Am Menü \"Astellungen\": eng Äntwert mat Espacen dovir oder duerno, mat zwee Espacen amplaz vun engem oder mat "
+      "engem Groussbuschtaf um Ufank gëtt och als richteg gezielt; hält een d'Maus op \"Richteg!\", weist de "
+      "Programm, wat net gezielt gouf. Normalerweis ass dës Astellung net ausgewielt.",
+      "",
       "Ctrl+1 bis Ctrl+6:",
       "------------------",
       "Ctrl+1 tippt é, Ctrl+2 è, Ctrl+3 ë, Ctrl+4 ä, Ctrl+5 ö a Ctrl+6 ü, grad ewéi déi sechs Knäppercher ënnert dem "

@@ -47,6 +47,7 @@ const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
     {&TfVerbes::mSettingsNoEN, &ExerciseSettings::NoEnEndings},
     {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
     {&TfVerbes::mSettingsEnglish, &ExerciseSettings::EnglishGlosses},
+    {&TfVerbes::mSettingsForgive, &ExerciseSettings::ForgiveBlanksAndCapitals},
 };
 
 const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {

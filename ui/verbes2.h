@@ -107,6 +107,7 @@ class TfVerbes final : public QMainWindow {
   QAction* mSettingsNoEN = nullptr;
   QAction* mSettingsExplain = nullptr;
   QAction* mSettingsEnglish = nullptr;
+  QAction* mSettingsForgive = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;

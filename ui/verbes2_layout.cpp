@@ -203,6 +203,9 @@ void TfVerbes::BuildMenu() {
   mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
   mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish", "Englesch Iwwersetzung");
   mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
+  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussbuschtawen net zielen");
+  mSettingsForgive->setToolTip(QStringLiteral(
+      "Eng Äntwert ass och richteg mat Espacen dovir, duerno oder duebel, a mat engem Groussbuschtaf um Ufank."));
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 

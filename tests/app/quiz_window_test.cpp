@@ -236,6 +236,7 @@ class QuizWindowTest : public QObject {
         u"  mSettingsNoEN -en Endunge wegloossen [ ]"_s,
         u"  mSettingsExplain Feeler erklären [ ]"_s,
         u"  mSettingsEnglish Englesch Iwwersetzung [ ]"_s,
+        u"  mSettingsForgive Espacen a Groussbuschtawen net zielen [ ]"_s,
         u"mHelp Hëllef"_s,
         u"  mHelpHelp Hëllef"_s,
         u"  mHelpAbout Iwwer"_s,

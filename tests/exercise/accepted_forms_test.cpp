@@ -137,3 +137,37 @@ TEST(JudgeAnswer, WithoutExtrasOnlyTheExpectedFormAndTheOfficialPronouns) {
 }
 
 }  // namespace
+
+// Only when asked: blanks around the answer or doubled inside it, and a capital first
+// letter; nothing else, and never called mistakes then.
+TEST(JudgeAnswer, BlanksAndACapitalAreForgivenWhenAsked) {
+  struct Case {
+    const char* typed;
+    bool right;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {"ech si gaangen", true, ""},
+      {" ech si gaangen  ", true, "Net gezielt: d'Espacen; de Programm weist: ech si gaangen"},
+      {"ech  si\xC2\xA0gaangen", true, "Net gezielt: d'Espacen; de Programm weist: ech si gaangen"},
+      {"Ech si gaangen", true, "Net gezielt: de Groussbuschtaf um Ufank; de Programm weist: ech si gaangen"},
+      {" Ech si gaang", true,
+       "En anere Partizip aus dem Wierderbuch; Net gezielt: d'Espacen an de Groussbuschtaf um Ufank; de Programm "
+       "weist: ech si gaangen"},
+      {"ech Si gaangen", false, "Grouss- a Klengschreiwung"},        // a capital inside is not forgiven
+      {"echsi gaangen", false, "Espacen"},                           // nor a missing blank
+      {" Ech si gaange", false, "Partizip: gaangen amplaz gaange"},  // what is forgiven is not named
+  };
+  AnswerAllowances forgiving;
+  forgiving.BlanksAndCapitals = true;
+  const Question q = Asked(goen, "Perfekt", "singulier", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const JudgedAnswer answer = JudgeAnswer(1, q, c.typed, kExtras, forgiving);
+    EXPECT_EQ(answer.Right, c.right);
+    EXPECT_EQ(answer.Typed, c.typed);  // recorded as typed
+    EXPECT_EQ(VerdictTooltip(answer), c.tooltip);
+    // Not asked: each of them is wrong but the exact form.
+    EXPECT_EQ(JudgeAnswer(1, q, c.typed, kExtras).Right, std::string(c.typed) == "ech si gaangen");
+  }
+}

@@ -120,7 +120,7 @@ TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   EXPECT_TRUE(settings.AskPerfekt);
   EXPECT_TRUE(settings.AskPlusquamperfekt);
   EXPECT_FALSE(settings.OutOf100 || settings.NoFrenchVerbs || settings.HideInfinitive || settings.NoEnEndings ||
-               settings.ExplainMistakes || settings.EnglishGlosses);
+               settings.ExplainMistakes || settings.EnglishGlosses || settings.ForgiveBlanksAndCapitals);
 }
 
 TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
@@ -484,6 +484,21 @@ TEST(QuizSession, OtherFormsTheDictionaryGivesAreRight) {
     EXPECT_EQ(quiz.screen.toolTip, c.toolTip) << c.typed;
     EXPECT_EQ(quiz.screen[QuizField::Correct], c.eval == "Richteg!" ? "1" : "0") << c.typed;
   }
+}
+
+TEST(QuizSession, BlanksAndACapitalAreForgivenOnlyWhenTicked) {
+  Quiz quiz({goen});
+  quiz.AskAndAnswer(kPerfektFirstSingular, " Ech si gaangen");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = ech si gaangen");
+  EXPECT_EQ(quiz.screen.toolTip, "Grouss- a Klengschreiwung, Espacen");
+  quiz.Change(&ExerciseSettings::ForgiveBlanksAndCapitals, true);
+  quiz.AskAndAnswer(kPerfektFirstSingular, " Ech si gaangen");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+  EXPECT_EQ(quiz.screen.toolTip,
+            "Net gezielt: d'Espacen an de Groussbuschtaf um Ufank; de Programm weist: ech si gaangen");
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "30");
+  EXPECT_EQ(quiz.session.Record().Mistakes().size(), 1u);  // the first answer only
 }
 
 TEST(QuizSession, TheEnglishGlossTakesTheFrenchOnesPlaceAtOnce) {

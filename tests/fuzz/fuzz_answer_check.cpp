@@ -1,7 +1,7 @@
 // The answer check against a plain statement of it: word by word at each blank, every
 // word as expected or the official spelling of the pronoun expected there; and the
 // judging of a question from the input, with second participles from the input, against
-// that statement applied to each accepted form.
+// that statement applied to each accepted form, forgiving blanks and capitals or not.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -32,6 +32,16 @@ bool Reference(const std::string& typed, const std::string& expected) {
   for (std::size_t i = 0; i < t.size(); ++i)
     if (t[i] != e[i] && !(e[i] == "äis" && t[i] == "eis") && !(e[i] == "ët" && t[i] == "et")) return false;
   return true;
+}
+
+// The words between spaces, one space apart, and an ASCII capital first letter in lower
+// case: a part of what forgiving blanks and capitals takes.
+std::string PlainlyForgiven(const std::string& typed) {
+  std::string text;
+  for (const std::string& word : Words(typed))
+    if (!word.empty()) text += (text.empty() ? "" : " ") + word;
+  if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
+  return text;
 }
 
 // The expected form with the official spelling for every pronoun whose bit is set.
@@ -66,7 +76,7 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
   q.NoEnEndings = choice(4) % 2 == 1;
   q.ExpectedAnswer =
       choice(5) % 4 == 0 ? texts[11] : Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
-  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0};
+  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0, choice(8) % 2 == 0};
 
   VerbExtras extras;
   TVerbExtras& entry = extras[q.Verb.Infinitive];
@@ -91,10 +101,21 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
       std::abort();
   }
 
-  bool right = false;
-  for (const AcceptedForm& form : forms) right = right || Reference(typed, form.Text);
+  const auto matches = [&](const std::string& text) {
+    bool any = false;
+    for (const AcceptedForm& form : forms) any = any || Reference(text, form.Text);
+    return any;
+  };
+  const bool right = matches(typed);
   const JudgedAnswer judged = JudgeAnswer(1, q, typed, extras, allowances);
-  if (judged.Right != right || judged.Mistake.Kinds.empty() != right) std::abort();
+  if (judged.Mistake.Kinds.empty() != judged.Right) std::abort();
+  if (!allowances.BlanksAndCapitals && judged.Right != right) std::abort();
+  if (allowances.BlanksAndCapitals) {
+    // Whatever the plain statement forgives is forgiven, and only what is forgiven is.
+    if ((right || matches(PlainlyForgiven(typed))) && !judged.Right) std::abort();
+    if (judged.Right && !right && !matches(WithoutBlanksAndCapital(typed).Text)) std::abort();
+    if ((judged.ForgivenBlanks || judged.ForgivenCapital) != (judged.Right && !right)) std::abort();
+  }
   if (JudgeAnswer(1, q, typed).Right != Reference(typed, q.ExpectedAnswer)) std::abort();
 }
 
