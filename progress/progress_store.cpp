@@ -170,6 +170,8 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
   } catch (const SqliteError& e) {
     detail = e.what();
     if (e.PrimaryCode() == SQLITE_BUSY || e.PrimaryCode() == SQLITE_LOCKED) return Found::Busy;
+    // Opened for writing, yet refused as read-only: the file's header forbids writing.
+    if (existed && e.Code() == SQLITE_READONLY) return Found::Broken;
     return existed && !IsEnvironmentFailure(e.PrimaryCode()) ? Found::Broken : Found::Unavailable;
   } catch (const std::exception& e) {
     detail = e.what();
