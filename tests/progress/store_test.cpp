@@ -160,6 +160,13 @@ const BrokenCase kBrokenCases[] = {
        return bytes;
      },
      StoreNotice::BrokenMovedAside},
+    {"a header that forbids writing",
+     [](const std::string& good) {
+       std::string bytes = good;
+       bytes[18] = '\x8a';  // the file format's write version: unknown, so SQLite only reads it
+       return bytes;
+     },
+     StoreNotice::BrokenMovedAside},
     {"a newer version",
      [](const std::string& good) {
        std::string bytes = good;
