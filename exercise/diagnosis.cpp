@@ -59,7 +59,8 @@ std::optional<KindSet> Likeness(const Spellings& typed, const Spellings& known) 
 
 struct KnownWord {
   Spellings word;
-  KindSet kinds;  // what writing it in place of the right word is
+  KindSet kinds;     // what writing it in place of the right word is
+  std::string full;  // for a word the n-rule may cut, the word with its n; else empty
 };
 
 // One word of the expected form and the words a learner may write in its place.
@@ -68,33 +69,34 @@ struct Slot {
   std::vector<KnownWord> known;  // the right word first; each text once, with its least mistake
 };
 
-void Add(Slot& slot, std::string_view word, KindSet kinds) {
+void Add(Slot& slot, std::string_view word, KindSet kinds, std::string_view full = {}) {
   for (const KnownWord& k : slot.known)
     if (k.word.text == word) return;
-  slot.known.push_back({Spellings(word), kinds});
+  slot.known.push_back({Spellings(word), kinds, std::string(full)});
 }
 
 // The word as the n-rule writes it before next, and the other way as a mistake of the
 // n-rule ("b" stands for any word before which the n-rule drops a final n).
 void AddWithNRule(Slot& slot, std::string_view word, std::string_view next, KindSet kinds) {
   const std::size_t dropped = NRuleDroppedBytes(word, next);
-  Add(slot, word.substr(0, word.size() - dropped), kinds);
+  Add(slot, word.substr(0, word.size() - dropped), kinds, word);
   const std::size_t otherDropped = dropped > 0 ? 0 : NRuleDroppedBytes(word, "b");
-  if (otherDropped != dropped) Add(slot, word.substr(0, word.size() - otherDropped), kinds | Bit(MistakeKind::NRule));
+  if (otherDropped != dropped)
+    Add(slot, word.substr(0, word.size() - otherDropped), kinds | Bit(MistakeKind::NRule), word);
 }
 
 struct Match {
   int cost;
   KindSet kinds;
-  bool known;  // like one of the slot's known words
+  const KnownWord* word;  // the known word it is like; none for a word like none of them
 };
 
 Match Compare(const Spellings& typed, const Slot& slot) {
-  Match best{kUnknownCost, Bit(slot.kind), false};
+  Match best{kUnknownCost, Bit(slot.kind), nullptr};
   for (const KnownWord& k : slot.known) {
     if (const std::optional<KindSet> spelling = Likeness(typed, k.word)) {
       const KindSet kinds = k.kinds | *spelling;
-      if (CostOf(kinds) < best.cost) best = {CostOf(kinds), kinds, true};
+      if (CostOf(kinds) < best.cost) best = {CostOf(kinds), kinds, &k};
     }
     if (best.cost == 0) break;  // the right word
   }
@@ -239,6 +241,18 @@ std::string WithoutBlanks(const std::vector<std::string_view>& words) {
   return text;
 }
 
+// The kinds of a word like the known one, its n judged by the n-rule before the word
+// typed after it rather than before the right one: "hien hat" for "hie war" is the
+// wrong auxiliary alone, "hie hat" an n-rule mistake as well. A capital there is no
+// reason to keep an n.
+KindSet KindsBefore(const KnownWord& known, KindSet kinds, const Spellings& typed, std::string_view typedNext) {
+  if (known.full.empty()) return kinds;
+  const std::string_view full = known.full;
+  const std::string_view right = full.substr(0, full.size() - NRuleDroppedBytes(full, typedNext));
+  kinds &= ~Bit(MistakeKind::NRule);
+  return Likeness(typed, Spellings(right)) ? kinds : kinds | Bit(MistakeKind::NRule);
+}
+
 enum class Step : unsigned char { Match, Missing, Extra };
 
 struct Comparison {
@@ -256,7 +270,7 @@ Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<S
   const std::size_t m = typed.size(), k = slots.size();
   std::vector<int> cost((m + 1) * (k + 1));
   std::vector<Step> step((m + 1) * (k + 1));
-  std::vector<Match> matches(m * k, Match{0, 0, false});
+  std::vector<Match> matches(m * k, Match{0, 0, nullptr});
   const auto at = [k](std::size_t i, std::size_t j) { return i * (k + 1) + j; };
   for (std::size_t i = 0; i <= m; ++i)
     for (std::size_t j = 0; j <= k; ++j) {
@@ -280,25 +294,33 @@ Comparison CompareWords(const std::vector<Spellings>& typed, const std::vector<S
 
   Comparison result;
   result.cost = cost[at(m, k)];
+  // Whether the typed word after the one at hand stands for the word after its slot;
+  // only then is its n judged before it, since a word missing or too many between them
+  // is the mistake, not the n.
+  bool nextInPlace = false;
   for (std::size_t i = m, j = k; i > 0 || j > 0;) {
     switch (step[at(i, j)]) {
       case Step::Match: {
         const Match& match = matches[(i - 1) * k + (j - 1)];
-        result.kinds |= match.kinds;
-        result.lostSlots += !match.known;
-        if (j == k && !match.known) result.typedParticiple = typedWords[i - 1];
+        result.kinds |= match.word && nextInPlace ? KindsBefore(*match.word, match.kinds, typed[i - 1], typed[i].lower)
+                                                  : match.kinds;
+        result.lostSlots += !match.word;
+        if (j == k && !match.word) result.typedParticiple = typedWords[i - 1];
+        nextInPlace = match.word != nullptr;
         --i, --j;
         break;
       }
       case Step::Missing:
         result.kinds |= Bit(slots[j - 1].kind);
         ++result.lostSlots;
+        nextInPlace = false;
         --j;
         break;
       case Step::Extra:
+        nextInPlace = false;
         --i;
-        if (reflexives && Compare(typed[i], *reflexives).known) result.kinds |= Bit(MistakeKind::Reflexive);
-        else if (tenseWords && Compare(typed[i], *tenseWords).known) result.kinds |= Bit(MistakeKind::Tense);
+        if (reflexives && Compare(typed[i], *reflexives).word) result.kinds |= Bit(MistakeKind::Reflexive);
+        else if (tenseWords && Compare(typed[i], *tenseWords).word) result.kinds |= Bit(MistakeKind::Tense);
         else result.kinds |= Bit(MistakeKind::Other);
         break;
     }

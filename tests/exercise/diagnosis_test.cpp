@@ -104,6 +104,11 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
       {"goen", PC, sg, 1, "", "ech si gaangen", "ech hu gaangen", "Hëllefsverb"},
       {"kafen", PQP, sg, 2, "", "du has kaaft", "du waars kaaft", "Hëllefsverb"},
       {"kafen", PQP, sg, 2, "", "du has kaaft", "du war kaaft", "Hëllefsverb"},
+      // The n-rule is judged before the word that was typed, not before the right one.
+      {"goen", PQP, sg, 3, "m", "hie war gaangen", "hien hat gaangen", "Hëllefsverb"},
+      {"goen", PQP, sg, 3, "m", "hie war gaangen", "hie hat gaangen", "Hëllefsverb, n-Regel"},
+      {"kafen", PC, pl, 3, "", "si hu kaaft", "si hu Kaaft", "Grouss- a Klengschreiwung"},
+      {"kafen", PC, sg, 1, "", "ech hu kaaft", "ech sinn kaaft", "Hëllefsverb, n-Regel"},
       // ... or another person or number of the right one.
       {"kafen", PC, pl, 2, "", "dir hutt kaaft", "dir huet kaaft", "Form vum Hëllefsverb"},
       {"kafen", PC, sg, 2, "", "du hues kaaft", "du huet kaaft", "Form vum Hëllefsverb"},

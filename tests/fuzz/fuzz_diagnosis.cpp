@@ -114,6 +114,7 @@ void CheckKnownMistakes(const Question& q, unsigned choice) {
   const std::string otherAuxiliary(CompoundFormWords(other, q.Tense, q.Number, q.Person, q.Gender)->Auxiliary);
   std::vector<std::string> typed = written;
   typed[1] = ApplyNRule(otherAuxiliary, table[2]);
+  typed[0] = ApplyNRule(table[0], otherAuxiliary);  // the pronoun's n follows the auxiliary written
   RequireKind(q, expected, typed, MistakeKind::Auxiliary);
 
   if (!words->Reflexive.empty()) {
