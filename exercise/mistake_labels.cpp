@@ -45,6 +45,6 @@ std::string JoinedLabels(const Diagnosis& diagnosis) {
   return joined;
 }
 
-std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis) {
-  return verdict + " (" + JoinedLabels(diagnosis) + ")";
+std::string Explanation(const Diagnosis& diagnosis) {
+  return diagnosis.Kinds.empty() ? "" : "Feeler: " + JoinedLabels(diagnosis);
 }

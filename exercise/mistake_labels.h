@@ -14,6 +14,6 @@ std::vector<std::string> MistakeLabels(const Diagnosis& diagnosis);
 // The labels joined by ", "; empty for a right answer.
 std::string JoinedLabels(const Diagnosis& diagnosis);
 
-// The verdict of a wrong answer followed by its labels in brackets:
-// "Falsch! Richteg = si hunn opgemaacht (n-Regel)".
-std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis);
+// The line that explains a wrong answer under its verdict: "Feeler: n-Regel"; empty for
+// a right answer.
+std::string Explanation(const Diagnosis& diagnosis);

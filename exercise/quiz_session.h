@@ -31,6 +31,7 @@ struct ExerciseSettings {
   bool HideInfinitive = false;
   bool NoEnEndings = false;
   bool ExplainMistakes = false;
+  bool AnswerWithEnter = false;  // Enter in the answer does what the button does
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 
@@ -61,6 +62,10 @@ struct QuizUpdate {
   std::vector<std::pair<QuizField, std::string>> Texts;  // in this order; "" empties the edit
   std::optional<bool> VerdictWrong;                      // the verdict in red, else in the default colour
   std::optional<std::string> VerdictToolTip;             // the kinds of mistake
+  std::optional<std::string> Explanation;                // the line under the verdict; "" empties it
+  // What the answer field and the button tell a screen reader: the question pending,
+  // then its verdict.
+  std::optional<std::string> AnswerDescription;
   std::optional<MarkColour> MarkBackground;
   bool FocusAnswer = false;
   std::optional<std::string> ButtonCaption;  // btQuestion
@@ -78,12 +83,16 @@ class QuizSession {
 
   // The button: asks the next question, or judges the typed answer to the pending one.
   QuizUpdate Press(const std::string& typed);
+  // Enter in the answer field: the button's step when AnswerWithEnter is ticked, else
+  // nothing.
+  QuizUpdate EnterInAnswer(const std::string& typed);
   // At any moment; a pending question is dropped without being counted.
   QuizUpdate NewExercise();
   // A new exercise of the questions answered wrong in this one; as NewExercise().
   QuizUpdate RepeatMistakes();
-  // New check marks. A change of the hidden infinitive empties the infinitive at once;
-  // the others apply from the next question or answer.
+  // New check marks. A change of the hidden infinitive empties the infinitive at once,
+  // one of ExplainMistakes explains the verdict shown, or no longer; the others apply
+  // from the next question or answer.
   QuizUpdate ChangeSettings(const ExerciseSettings& settings);
 
   // The default of the input box for the number of questions.
@@ -109,6 +118,8 @@ class QuizSession {
   QuizUpdate Judge(const std::string& typed);
   // The "Fehler" box when no question can be asked now.
   std::optional<QuizMessage> NoQuestionMessage() const;
+  // The explanation and the description of the verdict shown, as the settings have them.
+  void DescribeVerdict(QuizUpdate& update) const;
 
   UniformRandom& random_;
   TVerbs0 verbs_;
@@ -118,7 +129,8 @@ class QuizSession {
   int correctCount_ = 0;
   int wrongCount_ = 0;
   bool asking_ = false;
-  Question question_;  // the pending or last question, with its expected form
+  Question question_;                    // the pending or last question, with its expected form
+  std::optional<JudgedAnswer> verdict_;  // the answer whose verdict is shown
   ExerciseRecord record_;
   Repetition repetition_;  // the mistakes the running exercise repeats, if any
 };

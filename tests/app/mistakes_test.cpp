@@ -87,13 +87,15 @@ class MistakesTest : public QObject {
     QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel"_s);
     QCOMPARE(Edit("edEval")->palette().color(QPalette::Text), QColor(255, 0, 0));
 
-    // Ticked while a question is pending, it explains that answer already.
+    // Ticked while a question is pending, it explains that answer already, on a line of
+    // its own under the verdict.
     Ask(program, {0, 1, 1, 2});
     QVERIFY(Edit("edEval")->toolTip().isEmpty());
     Choose("mSettingsExplain");
     QVERIFY(Item("mSettingsExplain")->isChecked());
     Answer(u"Si hu opgemaacht"_s);
-    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht"_s);
+    QCOMPARE(Find<QLabel>("laExplanation")->text(), u"Feeler: n-Regel, Grouss- a Klengschreiwung"_s);
     QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel, Grouss- a Klengschreiwung"_s);
 
     QVERIFY(program.random.AllUsed());
