@@ -1,5 +1,6 @@
 #include "verbes2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,14 @@ const QColor& ColourOf(MarkColour colour) {
       break;
   }
   return kRed;
+}
+
+// Qt 6.4 tells the screen reader of no new description by itself.
+void SetDescription(QWidget* control, const QString& description) {
+  if (control->accessibleDescription() == description) return;
+  control->setAccessibleDescription(description);
+  QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
 }
 
 }  // namespace
@@ -165,8 +174,8 @@ void TfVerbes::Show(const QuizUpdate& update) {
   // field that has the focus: so the learner hears the question, then the verdict.
   if (update.AnswerDescription) {
     const QString description = QString::fromStdString(*update.AnswerDescription);
-    edAnswer->setAccessibleDescription(description);
-    btQuestion->setAccessibleDescription(description);
+    SetDescription(edAnswer, description);
+    SetDescription(btQuestion, description);
   }
   if (update.MarkBackground) SetBackgroundColour(edSuccess, ColourOf(*update.MarkBackground));
   if (update.FocusAnswer) edAnswer->setFocus();

@@ -45,8 +45,7 @@ TEST(PlaceBeside, PrefersRightLeftBelowAboveThenBelowTheMenuBar) {
       {"too low a screen: as low as it goes", {189, 209, 631, 388}, {0, 0, 1366, 740}, {189, 183}},
       {"second screen", {2000, 100, 631, 388}, {1920, 0, 1920, 1200}, {2639, 100}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(PlaceBeside(review, c.main, c.main.top() + 51, c.area), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(PlaceBeside(review, c.main, c.main.top() + 51, c.area), c.expected) << c.what;
 }
 
 }  // namespace
