@@ -29,7 +29,10 @@ TAboutNotifier::TAboutNotifier(QWidget* parent) : QFrame(parent), title_(new QLa
   hide();
 }
 
-void TAboutNotifier::SetTitle(const std::string& title) { title_->setText(QString::fromStdString(title)); }
+void TAboutNotifier::SetTitle(const std::string& title) {
+  title_->setText(QString::fromStdString(title));
+  setAccessibleName(title_->text());  // the panel, for a screen reader, by its title
+}
 
 void TAboutNotifier::SetText(const std::string& text) {
   text_ = text;

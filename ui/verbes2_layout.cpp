@@ -75,10 +75,12 @@ QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
   return item;
 }
 
-// The caption with its mnemonic: Alt and the marked letter open the menu.
+// The caption with its mnemonic: Alt and the marked letter open the menu. A screen
+// reader names the open menu as it is shown.
 QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
   auto* menu = new QMenu(QString::fromUtf8(caption), parent);
   menu->setObjectName(name);
+  menu->setAccessibleName(QString::fromUtf8(caption).remove(u'&'));
   return menu;
 }
 
