@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFocusFrame>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 
@@ -28,9 +29,11 @@ class FocusFollower final : public QObject {
   }
 
  private:
-  // Focus in another window, or none, leaves the frame where the focus comes back to.
+  // Focus in another window, or none, leaves the frame where the focus comes back to;
+  // so does the menu bar, which shows its own highlight while it has the keys.
   void Follow(QWidget* focused) {
-    if (frame_ && focused && focused != window_ && focused->window() == window_) frame_->setWidget(focused);
+    if (!frame_ || !focused || focused == window_ || focused->window() != window_) return;
+    if (!qobject_cast<QMenuBar*>(focused)) frame_->setWidget(focused);
   }
 
   QWidget* window_;
