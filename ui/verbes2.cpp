@@ -170,8 +170,8 @@ void TfVerbes::Show(const QuizUpdate& update) {
   if (update.VerdictWrong) SetTextColour(edEval, *update.VerdictWrong ? kRed : kInk);
   if (update.VerdictToolTip) edEval->setToolTip(QString::fromStdString(*update.VerdictToolTip));
   if (update.Explanation) SetWrappedText(laExplanation, *update.Explanation, kQuizFontHeight, kLeastExplanationHeight);
-  // A screen reader reads the description with the focused field, and a new one of the
-  // field that has the focus: so the learner hears the question, then the verdict.
+  // A screen reader reads the description with the control that gets the focus: the
+  // question with the answer field, the verdict when the learner comes back to it.
   if (update.AnswerDescription) {
     const QString description = QString::fromStdString(*update.AnswerDescription);
     SetDescription(edAnswer, description);
