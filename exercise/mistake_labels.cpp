@@ -1,5 +1,7 @@
 #include "mistake_labels.h"
 
+#include "engine/letters.h"
+
 namespace {
 
 std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
@@ -47,21 +49,22 @@ std::string JoinedLabels(const Diagnosis& diagnosis) {
   return joined;
 }
 
-std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis) {
-  return verdict + " (" + JoinedLabels(diagnosis) + ")";
+std::string Explanation(const Diagnosis& diagnosis) {
+  return diagnosis.Kinds.empty() ? "" : "Feeler: " + JoinedLabels(diagnosis);
 }
 
 std::string VerdictTooltip(const JudgedAnswer& answer) {
   if (!answer.Right) return JoinedLabels(answer.Mistake);
+  // One sentence: its parts in lower case after the first.
   std::vector<std::string> reasons;
-  if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("En anere Partizip aus dem Wierderbuch");
-  if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("D'Endung -en ass fakultativ");
+  if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("en anere Partizip aus dem Wierderbuch");
+  if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("d'Endung -en ass fakultativ");
   if (answer.ForgivenBlanks || answer.ForgivenCapital)
-    reasons.push_back(std::string("Net gezielt: ") + (answer.ForgivenBlanks ? "d'Espacen" : "") +
+    reasons.push_back(std::string("net gezielt: ") + (answer.ForgivenBlanks ? "d'Espacen" : "") +
                       (answer.ForgivenBlanks && answer.ForgivenCapital ? " an " : "") +
-                      (answer.ForgivenCapital ? "de Groussbuschtaf um Ufank" : ""));
+                      (answer.ForgivenCapital ? "de Grousse Buschtaf um Ufank" : ""));
   if (reasons.empty()) return {};
   std::string tooltip;
   for (const std::string& reason : reasons) tooltip += reason + "; ";
-  return tooltip + "de Programm weist: " + answer.Asked.ExpectedAnswer;
+  return CapitalizeFirst(tooltip + "de Programm weist: " + answer.Asked.ExpectedAnswer);
 }

@@ -15,11 +15,12 @@ std::vector<std::string> MistakeLabels(const Diagnosis& diagnosis);
 // The labels joined by ", "; empty for a right answer.
 std::string JoinedLabels(const Diagnosis& diagnosis);
 
-// The verdict of a wrong answer followed by its labels in brackets:
-// "Falsch! Richteg = si hunn opgemaacht (n-Regel)".
-std::string ExplainedVerdict(const std::string& verdict, const Diagnosis& diagnosis);
+// The line that explains a wrong answer under its verdict: "Feeler: n-Regel"; empty for
+// a right answer.
+std::string Explanation(const Diagnosis& diagnosis);
 
 // The verdict's tooltip: the labels of a wrong answer; for an answer right in another
-// accepted form, why it is right and the form the program shows ("D'Endung -en ass
-// fakultativ; de Programm weist: ech hu gehalen"); empty for the expected form.
+// accepted form, or forgiven its blanks and capital, why it is right and the form the
+// program shows ("D'Endung -en ass fakultativ; de Programm weist: ech hu gehalen");
+// empty for the expected form.
 std::string VerdictTooltip(const JudgedAnswer& answer);

@@ -31,6 +31,7 @@ QuizUpdate QuizSession::Reset(int newLength) {
   wrongCount_ = 0;
   asking_ = false;
   questionShown_ = false;
+  verdict_.reset();
   record_.Clear();
   repetition_.Clear();
 
@@ -40,6 +41,8 @@ QuizUpdate QuizSession::Reset(int newLength) {
                           QuizField::Eval, QuizField::Questions, QuizField::Correct, QuizField::Wrong, QuizField::Mark})
     update.Texts.emplace_back(field, "");
   update.VerdictToolTip = "";
+  update.Explanation = "";
+  update.AnswerDescription = "";
   update.MarkBackground = MarkColour::Cream;
   update.ButtonCaption = kAskCaption;
   update.RecordChanged = true;
@@ -47,6 +50,10 @@ QuizUpdate QuizSession::Reset(int newLength) {
 }
 
 QuizUpdate QuizSession::Press(const std::string& typed) { return asking_ ? Judge(typed) : Ask(); }
+
+QuizUpdate QuizSession::EnterInAnswer(const std::string& typed) {
+  return settings_.AnswerWithEnter ? Press(typed) : QuizUpdate();
+}
 
 QuizUpdate QuizSession::NewExercise() { return Reset(settings_.QuestionSetting); }
 
@@ -88,10 +95,17 @@ QuizUpdate QuizSession::Ask() {
   update.Texts.emplace_back(QuizField::Answer, "");
   update.Texts.emplace_back(QuizField::Eval, "");
   update.VerdictToolTip = "";  // the kinds of mistake go with the verdict
+  update.Explanation = "";
+  // The question as the window shows it, read in the order of its fields.
+  std::string description;
+  for (const auto& [field, text] : update.Texts)
+    if (field <= QuizField::Conj && !text.empty()) description += ", " + text;
+  update.AnswerDescription = *update.QuestionLabel + description;
   update.FocusAnswer = true;
   update.ButtonCaption = kAnswerCaption;
   asking_ = true;
   questionShown_ = true;
+  verdict_.reset();
   return update;
 }
 
@@ -103,12 +117,13 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   ++(answer.Right ? correctCount_ : wrongCount_);
   asking_ = false;
 
+  verdict_ = answer;
+
   QuizUpdate update;
-  const std::string verdict = VerdictText(answer.Right, question_.ExpectedAnswer);
-  const bool explained = !answer.Right && settings_.ExplainMistakes;
-  update.Texts.emplace_back(QuizField::Eval, explained ? ExplainedVerdict(verdict, answer.Mistake) : verdict);
+  update.Texts.emplace_back(QuizField::Eval, VerdictText(answer.Right, question_.ExpectedAnswer));
   update.VerdictWrong = !answer.Right;
   update.VerdictToolTip = VerdictTooltip(answer);
+  DescribeVerdict(update);
   update.Texts.emplace_back(QuizField::Questions, std::to_string(questionNumber_));
   update.Texts.emplace_back(QuizField::Correct, std::to_string(correctCount_));
   update.Texts.emplace_back(QuizField::Wrong, std::to_string(wrongCount_));
@@ -126,12 +141,21 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   return update;
 }
 
+void QuizSession::DescribeVerdict(QuizUpdate& update) const {
+  const std::string verdict = VerdictText(verdict_->Right, verdict_->Asked.ExpectedAnswer);
+  const std::string explanation = settings_.ExplainMistakes ? Explanation(verdict_->Mistake) : "";
+  update.Explanation = explanation;
+  update.AnswerDescription = explanation.empty() ? verdict : verdict + ". " + explanation;
+}
+
 QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
   QuizUpdate update;
   if (settings.HideInfinitive != settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, "");
   const bool glossChanged = settings.EnglishGlosses != settings_.EnglishGlosses;
+  const bool explainChanged = settings.ExplainMistakes != settings_.ExplainMistakes;
   settings_ = settings;
   if (glossChanged && questionShown_) update.Texts.emplace_back(QuizField::French, SecondGloss());
+  if (explainChanged && verdict_) DescribeVerdict(update);
   return update;
 }
 

@@ -34,6 +34,7 @@ struct ExerciseSettings {
   bool ExplainMistakes = false;
   bool EnglishGlosses = false;            // the English gloss in place of the French one, where there is one
   bool ForgiveBlanksAndCapitals = false;  // blanks around or doubled and a capital first letter are right
+  bool AnswerWithEnter = false;  // Enter in the answer does what the button does
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 
@@ -64,6 +65,10 @@ struct QuizUpdate {
   std::vector<std::pair<QuizField, std::string>> Texts;  // in this order; "" empties the edit
   std::optional<bool> VerdictWrong;                      // the verdict in red, else in the default colour
   std::optional<std::string> VerdictToolTip;             // the kinds of mistake
+  std::optional<std::string> Explanation;                // the line under the verdict; "" empties it
+  // What the answer field and the button tell a screen reader: the question pending,
+  // then its verdict.
+  std::optional<std::string> AnswerDescription;
   std::optional<MarkColour> MarkBackground;
   bool FocusAnswer = false;
   std::optional<std::string> ButtonCaption;  // btQuestion
@@ -82,13 +87,17 @@ class QuizSession {
 
   // The button: asks the next question, or judges the typed answer to the pending one.
   QuizUpdate Press(const std::string& typed);
+  // Enter in the answer field: the button's step when AnswerWithEnter is ticked, else
+  // nothing.
+  QuizUpdate EnterInAnswer(const std::string& typed);
   // At any moment; a pending question is dropped without being counted.
   QuizUpdate NewExercise();
   // A new exercise of the questions answered wrong in this one; as NewExercise().
   QuizUpdate RepeatMistakes();
   // New check marks. A change of the hidden infinitive empties the infinitive at once,
-  // one of the gloss's language shows the question's gloss in it at once; the others
-  // apply from the next question or answer.
+  // one of the gloss's language shows the question's gloss in it at once, one of
+  // ExplainMistakes explains the verdict shown, or no longer; the others apply from
+  // the next question or answer.
   QuizUpdate ChangeSettings(const ExerciseSettings& settings);
 
   // The default of the input box for the number of questions.
@@ -116,6 +125,8 @@ class QuizSession {
   std::optional<QuizMessage> NoQuestionMessage() const;
   // The gloss of the French field: French, or English when asked and given.
   std::string SecondGloss() const;
+  // The explanation and the description of the verdict shown, as the settings have them.
+  void DescribeVerdict(QuizUpdate& update) const;
 
   UniformRandom& random_;
   TVerbs0 verbs_;
@@ -126,8 +137,9 @@ class QuizSession {
   int correctCount_ = 0;
   int wrongCount_ = 0;
   bool asking_ = false;
-  bool questionShown_ = false;  // from a question until the next reset
-  Question question_;           // the pending or last question, with its expected form
+  bool questionShown_ = false;           // from a question until the next reset
+  Question question_;                    // the pending or last question, with its expected form
+  std::optional<JudgedAnswer> verdict_;  // the answer whose verdict is shown
   ExerciseRecord record_;
   Repetition repetition_;  // the mistakes the running exercise repeats, if any
 };

@@ -39,9 +39,9 @@ std::optional<TextPosition> FirstInvalidUtf8(std::string_view bytes) {
 }
 
 std::string NotUtf8Message(const std::string& fileName, const TextPosition& position) {
-  return "D'Datei \"" + fileName + "\" ass net an UTF-8 gespäichert (Linn " + std::to_string(position.line) +
+  return "D'Datei \"" + fileName + "\" ass net an UTF-8 gespäichert (Zeil " + std::to_string(position.line) +
          ", Kolonn " + std::to_string(position.column) +
-         "). Wierder mat Accenten ginn dofir net richteg gewisen, an hir Froe kënnen net beäntwert ginn.";
+         "). Wierder mat Accente ginn dofir net richteg gewisen, an hir Froe kënnen net beäntwert ginn.";
 }
 
 void CheckCharacters(std::string_view text, long long firstColumn, const std::function<void(std::string)>& out) {

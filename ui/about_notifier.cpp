@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/screen_scale.h"
@@ -23,10 +24,15 @@ TAboutNotifier::TAboutNotifier(QWidget* parent) : QFrame(parent), title_(new QLa
   layout->setContentsMargins(Scaled(10), Scaled(8), Scaled(10), Scaled(10));
   layout->addWidget(title_);
   layout->addWidget(body_);
+  // Its window's shortcut, alive only while the panel is shown.
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::hide);
   hide();
 }
 
-void TAboutNotifier::SetTitle(const std::string& title) { title_->setText(QString::fromStdString(title)); }
+void TAboutNotifier::SetTitle(const std::string& title) {
+  title_->setText(QString::fromStdString(title));
+  setAccessibleName(title_->text());  // the panel, for a screen reader, by its title
+}
 
 void TAboutNotifier::SetText(const std::string& text) {
   text_ = text;

@@ -1,6 +1,6 @@
 #pragma once
 // A small frameless panel with a bold title and a body text that pops up over its
-// window; a click on it dismisses it.
+// window; a click on it, or Esc, dismisses it.
 
 #include <QFrame>
 #include <string>

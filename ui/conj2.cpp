@@ -5,13 +5,13 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
 #include "lookup/memo_lines.h"
 #include "lookup/verb_lookup.h"
 #include "ui/fit_text.h"
+#include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/tool_window.h"
 #include "ui/widget_colours.h"
@@ -72,13 +72,11 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int left, int top) {
 // its cell: a long form, such as those of an unlisted pronominal verb with a prefix,
 // is shown whole in a smaller font, as the quiz window's fields do.
 int FittingFontSize(const QTableWidget* grid, const FormGrid& forms) {
-  // A cell loses its grid line and the delegate's margin on each side.
-  const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
   const int layoutSize = Scaled(kGridFontHeight);
   int size = layoutSize;
   for (int number = 1; number <= 2; ++number)
     for (int person = 1; person <= 3; ++person) {
-      const int room = grid->columnWidth(number - 1) - 1 - 2 * margin;
+      const int room = grid->columnWidth(number - 1) - CellPadding(grid);
       size = std::min(size, FittedPixelSize(grid->font(), layoutSize, ShownText(forms.Cell(number, person)), room));
     }
   return size;
@@ -106,6 +104,9 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   sgConjPC = MakeGrid(this, "sgConjPC", 15, 56);
   stTitle1 = MakeTitle(this, "stTitle1", QStringLiteral("Plusquamperfekt"), 192);
   sgConjPQP = MakeGrid(this, "sgConjPQP", 16, 232);
+  // The heading above the first grid names the verb; the grids are named by their tense.
+  sgConjPC->setAccessibleName(QStringLiteral("Perfekt"));
+  sgConjPQP->setAccessibleName(QStringLiteral("Plusquamperfekt"));
 
   edVerbDetails = new QPlainTextEdit(this);
   edVerbDetails->setObjectName("edVerbDetails");
@@ -118,11 +119,13 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   edVerbDetails->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   edVerbDetails->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetBackgroundColour(edVerbDetails, kCream);
+  edVerbDetails->setAccessibleName(QStringLiteral("Bemierkungen"));
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 570, 576, 94, 31);
   btClose->setFocusPolicy(Qt::StrongFocus);
+  PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
 }
 

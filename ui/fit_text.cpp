@@ -2,10 +2,14 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTableView>
+#include <QTextLayout>
 #include <algorithm>
+#include <climits>
 
 #include "text/utf8.h"
 #include "ui/screen_scale.h"
@@ -50,4 +54,52 @@ void SetFittedCaption(QPushButton* button, const QString& caption) {
   QFont font = button->font();
   font.setPixelSize(FittedPixelSize(font, QFontInfo(font).pixelSize(), caption, room));
   button->setFont(font);
+}
+
+namespace {
+
+// The lines of the text, wrapped at width, that fit height; the last ends in "…" when
+// some are left out.
+QString FirstLines(const QFont& font, const QString& text, int width, int height) {
+  const QFontMetrics metrics(font);
+  const int lines = std::max(1, height / metrics.lineSpacing());
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QStringList shown;
+  for (int line = 0; line < lines; ++line) {
+    QTextLine next = layout.createLine();
+    if (!next.isValid()) break;
+    next.setLineWidth(width);
+    if (line == lines - 1) shown << metrics.elidedText(text.mid(next.textStart()), Qt::ElideRight, width);
+    else shown << text.mid(next.textStart(), next.textLength()).trimmed();
+  }
+  layout.endLayout();
+  return shown.join(u'\n');
+}
+
+}  // namespace
+
+void SetWrappedText(QLabel* label, const std::string& text, int pixelHeight, int leastHeight) {
+  const QString shown = ShownText(text);
+  const QRect room = label->contentsRect();
+  QFont font = label->font();
+  for (int size = Scaled(pixelHeight);; --size) {
+    font.setPixelSize(size);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), INT_MAX), Qt::TextWordWrap, shown);
+    const bool fits = needed.width() <= room.width() && needed.height() <= room.height();
+    if (fits || size <= Scaled(leastHeight)) {
+      label->setFont(font);
+      label->setText(fits ? shown : FirstLines(font, shown, room.width(), room.height()));
+      return;
+    }
+  }
+}
+
+int CellPadding(const QTableView* table) {
+  // A cell loses its grid line and the delegate's margin on each side.
+  const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+  return 1 + 2 * margin;
 }

@@ -8,8 +8,10 @@
 #include <string>
 
 class QFontMetricsF;
+class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTableView;
 
 // No field shows more of a text than this many characters, far more than any field's
 // width can show, so that a giant text costs what its beginning costs.
@@ -32,3 +34,13 @@ void SetFittedText(QLineEdit* edit, const std::string& text, int pixelHeight);
 
 // Sets the caption of a button in the default font, smaller where it does not fit.
 void SetFittedCaption(QPushButton* button, const QString& caption);
+
+// Sets the text (its ShownText) of a word-wrapped label at the largest pixel size, from
+// pixelHeight down to leastHeight (both at 120 ppi), at which it fits the label whole.
+// At leastHeight the lines that do not fit are left out, the last one shown ending in
+// "…".
+void SetWrappedText(QLabel* label, const std::string& text, int pixelHeight, int leastHeight);
+
+// The pixels a cell of the table keeps of its column's width for its margins and its
+// grid line: its text has the rest.
+int CellPadding(const QTableView* table);

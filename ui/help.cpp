@@ -6,6 +6,7 @@
 
 #include "ui/fit_text.h"
 #include "ui/help_text.h"
+#include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/tool_window.h"
 
@@ -24,7 +25,7 @@ QString JoinedHelpText() {
 
 }  // namespace
 
-// Hidden with its own button or the menu.
+// Hidden with its own button, Esc or the menu.
 TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this)) {
   SetUpToolWindow(*this, "fHelp", QStringLiteral("Quirbel2: Programm Hëllef"), 202, 145, 948, 545);
 
@@ -38,12 +39,15 @@ TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setFocusPolicy(Qt::ClickFocus);
   Memo1->setPlainText(JoinedHelpText());
+  Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
 
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 843, 504, 94, 31);
   SetFittedCaption(btClose, QStringLiteral("Zoumaachen"));
   btClose->setAutoDefault(false);
+  PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+  CloseWithEscape(this);
 }
 
 void TfHelp::btCloseClick() { close(); }

@@ -130,31 +130,37 @@ const std::vector<std::string>& HelpLines() {
       "",
       "Feeler erklären:",
       "----------------",
-      "Am Menü \"Astellungen\": schreift bei enger falscher Äntwert dobäi, wat fir e Feeler et war, zum Beispill "
-      "\"Falsch! Richteg = si hunn opgemaach (n-Regel)\". Och ouni dës Astellung gesäit een d'Aart vum Feeler, wann "
+      "Am Menü \"Astellungen\": schreift bei enger falscher Äntwert op eng eege Zeil ënnert de Knäppercher, wat fir "
+      "e Feeler et war, zum Beispill \"Feeler: n-Regel\". Och ouni dës Astellung gesäit een d'Aart vum Feeler, wann "
       "een d'Maus op d'Feld mat \"Falsch!\" hält.",
       "",
       "Feeler nokucken:",
       "----------------",
       "Am Menü \"Exercice\": weist all déi falsch Äntwerte vum lafenden Exercice, wat getippt gouf, déi richteg Form "
-      "an d'Aart vum Feeler, an driwwer fir all Zäit, wivill Froe gestallt a wivill dovu falsch beäntwert goufen. D'"
-      "Fënster ka während dem Exercice op bleiwen; si weist all neie Feeler direkt.",
+      "an d'Aart vum Feeler, an driwwer fir all Zäit, wéi vill Froe gestallt a wéi vill dovu falsch beäntwert goufen. "
+      "D'Fënster ka während dem Exercice opbleiwen; si weist all neie Feeler direkt.",
       "",
       "Feeler widderhuelen:",
       "--------------------",
       "Am Menü \"Exercice\": fänkt en neien Exercice mat de Froen un, déi falsch beäntwert goufen, an enger neier "
-      "Uerdnung; sinn et manner wéi fënnef, kommen nei Froen dobäi, bis et der fënnef sinn.",
+      "Reiefolleg; sinn et manner wéi fënnef, kommen nei Froen dobäi, bis et der fënnef sinn.",
       "",
       "Englesch Iwwersetzung:",
       "----------------------",
       "Am Menü \"Astellungen\": weist amplaz vun der franséischer Iwwersetzung déi englesch, wann de Programm eng "
       "kennt; déi däitsch bleift stoen. Normalerweis ass dës Astellung net ausgewielt.",
       "",
-      "Espacen a Groussbuschtawen net zielen:",
+      "Espacen a Groussschreiwung net zielen:",
       "--------------------------------------",
-      "Am Menü \"Astellungen\": eng Äntwert mat Espacen dovir oder duerno, mat zwee Espacen amplaz vun engem oder mat "
-      "engem Groussbuschtaf um Ufank gëtt och als richteg gezielt; hält een d'Maus op \"Richteg!\", weist de "
+      "Am Menü \"Astellungen\": eng Äntwert mat Espacen virdrun oder duerno, mat zwee Espacen amplaz vun engem oder "
+      "mat "
+      "engem Grousse Buschtaf um Ufank gëtt och als richteg gezielt; hält een d'Maus op \"Richteg!\", weist de "
       "Programm, wat net gezielt gouf. Normalerweis ass dës Astellung net ausgewielt.",
+      "",
+      "Mat Enter äntweren:",
+      "-------------------",
+      "Am Menü \"Astellungen\": mat Enter gëtt d'Äntwert ofginn, an nach eng Kéier Enter stellt déi nächst Fro. "
+      "Normalerweis ass dës Astellung net ausgewielt.",
       "",
       "Ctrl+1 bis Ctrl+6:",
       "------------------",
@@ -174,7 +180,7 @@ const std::vector<std::string>& HelpLines() {
       "En -n um Enn vun engem Wuert bleift nëmme stoen, wann dat nächst Wuert mat engem Vokal oder mat n, d, t, z oder "
       "h "
       "ufänkt; virun allen anere Buschtawe fält en ewech. Zum Beispill \"ech hunn agestanen\", awer \"ech hu "
-      "gekaaft\"; \"hien huet\", awer \"hie war\". Dat gëllt tëscht alle Wierder vun der Form an och no engem "
+      "gemaach\"; \"hien huet\", awer \"hie war\". Dat gëllt tëscht alle Wierder vun der Form an och no engem "
       "trennbare Präfix (ugestrach).",
       "",
       "Hunn oder sinn:",

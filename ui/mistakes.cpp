@@ -1,15 +1,20 @@
 #include "mistakes.h"
 
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
+#include <cmath>
 
 #include "engine/word_tables.h"
 #include "exercise/exercise_record.h"
 #include "exercise/mistake_labels.h"
 #include "ui/fit_text.h"
+#include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/tool_window.h"
 #include "ui/widget_colours.h"
@@ -19,6 +24,9 @@ namespace {
 
 constexpr int kFontHeight = 15;
 constexpr int kRowHeight = 27;
+// Of a row with a long answer: the table still shows several rows at once.
+constexpr int kMaxRowHeight = 3 * kRowHeight;
+constexpr int kNumberWidth = 40;
 constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
 
 // Read-only cells on cream, headers that neither sort nor select.
@@ -63,6 +71,7 @@ TfMistakes::TfMistakes() {
   SetScaledFont(stExplanation, kFontHeight);
 
   sgTenses = MakeTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Falsch")});
+  sgTenses->setAccessibleName(QStringLiteral("Zäiten"));
   PlaceScaled(sgTenses, 16, 44, 334, 112);
   sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QStringList tenses;
@@ -81,12 +90,13 @@ TfMistakes::TfMistakes() {
                          {QStringLiteral("Nr."), QStringLiteral("Verb"), QStringLiteral("Zäit a Persoun"),
                           QStringLiteral("Geschriwwen"), QStringLiteral("Richteg"), QStringLiteral("Feeler")});
   PlaceScaled(sgMistakes, 16, 172, 1088, 332);
+  sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
   sgMistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   sgMistakes->verticalHeader()->hide();
   sgMistakes->setWordWrap(true);
   // The labels take what the other columns leave, with room for the scroll bar: the
   // rows' heights are measured in these widths, before the window is first shown.
-  const int widths[] = {40, 140, 300, 180, 180};
+  const int widths[] = {kNumberWidth, 140, 300, 180, 180};
   int labelsWidth = sgMistakes->width() - 2 * sgMistakes->frameWidth() -
                     sgMistakes->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, sgMistakes);
   for (int column = 0; column < 5; ++column) {
@@ -105,7 +115,9 @@ TfMistakes::TfMistakes() {
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 1010, 516, 94, 31);
   btClose->setAutoDefault(false);
+  PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfMistakes::btCloseClick);
+  CloseWithEscape(this);
 }
 
 void TfMistakes::ShowRecord(const ExerciseRecord& record) {
@@ -116,8 +128,12 @@ void TfMistakes::ShowRecord(const ExerciseRecord& record) {
   }
 
   const std::vector<JudgedAnswer>& mistakes = record.Mistakes();
-  if (mistakes.size() < static_cast<std::size_t>(sgMistakes->rowCount())) sgMistakes->setRowCount(0);
-  for (auto row = static_cast<std::size_t>(sgMistakes->rowCount()); row < mistakes.size(); ++row) {
+  if (mistakes.size() < static_cast<std::size_t>(sgMistakes->rowCount())) {
+    sgMistakes->setRowCount(0);
+    FitNumberColumn(0);
+  }
+  const int first = sgMistakes->rowCount();
+  for (auto row = static_cast<std::size_t>(first); row < mistakes.size(); ++row) {
     const JudgedAnswer& mistake = mistakes[row];
     const int at = static_cast<int>(row);
     sgMistakes->insertRow(at);
@@ -129,13 +145,38 @@ void TfMistakes::ShowRecord(const ExerciseRecord& record) {
     sgMistakes->setItem(at, 3, Cell(mistake.Typed));
     sgMistakes->setItem(at, 4, Cell(mistake.Asked.ExpectedAnswer));
     sgMistakes->setItem(at, 5, Cell(JoinedLabels(mistake.Mistake)));
-    sgMistakes->resizeRowToContents(at);  // long answers and labels wrap
-    if (sgMistakes->rowHeight(at) < Scaled(kRowHeight)) sgMistakes->setRowHeight(at, Scaled(kRowHeight));
   }
+  // The numbers grow down the table: the last is the widest. A wider column narrows the
+  // labels', which may wrap into more lines in every row.
+  const bool wider = !mistakes.empty() && FitNumberColumn(mistakes.back().Number);
+  for (int row = wider ? 0 : first; row < sgMistakes->rowCount(); ++row) FitRowHeight(row);
   stNoMistakes->setVisible(mistakes.empty());
 }
 
-void TfMistakes::ShowInFront() { ShowRestoredInFront(this); }
+bool TfMistakes::FitNumberColumn(int number) {
+  const double textWidth = QFontMetricsF(sgMistakes->font()).horizontalAdvance(QString::number(number));
+  const int needed = std::max(Scaled(kNumberWidth), static_cast<int>(std::ceil(textWidth)) + CellPadding(sgMistakes));
+  const int change = needed - sgMistakes->columnWidth(0);
+  if (change == 0) return false;
+  sgMistakes->setColumnWidth(0, needed);
+  sgMistakes->setColumnWidth(5, sgMistakes->columnWidth(5) - change);
+  return true;
+}
+
+void TfMistakes::FitRowHeight(int row) {
+  sgMistakes->resizeRowToContents(row);  // long answers and labels wrap
+  const bool capped = sgMistakes->rowHeight(row) > Scaled(kMaxRowHeight);
+  sgMistakes->setRowHeight(row, std::clamp(sgMistakes->rowHeight(row), Scaled(kRowHeight), Scaled(kMaxRowHeight)));
+  const QFontMetricsF metrics(sgMistakes->font());
+  for (int column = 0; column < sgMistakes->columnCount(); ++column) {
+    QTableWidgetItem* cell = sgMistakes->item(row, column);
+    const bool cut =
+        capped || !FitsIn(metrics, cell->text(), sgMistakes->columnWidth(column) - CellPadding(sgMistakes));
+    cell->setToolTip(cut ? cell->text() : QString());
+  }
+}
+
+void TfMistakes::ShowBeside(const QMainWindow& main) { ::ShowBeside(this, main); }
 
 // Not the main window: closing only hides it, with its place and contents.
 void TfMistakes::btCloseClick() { close(); }

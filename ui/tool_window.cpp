@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "ui/focus_frame.h"
 #include "ui/screen_scale.h"
 #include "ui/window_placement.h"
 
@@ -15,4 +16,5 @@ void SetUpToolWindow(QWidget& window, const char* name, const QString& title, in
   window.setFixedSize(Scaled(width), Scaled(height));
   window.move(Scaled(left), Scaled(top));
   KeepOnScreenWhenShown(&window);
+  ShowFocusFrame(&window);
 }

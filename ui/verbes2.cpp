@@ -1,7 +1,7 @@
 #include "verbes2.h"
 
+#include <QAccessible>
 #include <QAction>
-#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,8 +12,10 @@
 #include "ui/about_text.h"
 #include "ui/conj2.h"
 #include "ui/fit_text.h"
+#include "ui/focus_frame.h"
 #include "ui/handler_guard.h"
 #include "ui/help.h"
+#include "ui/keyboard_access.h"
 #include "ui/mistakes.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
@@ -35,6 +37,14 @@ const QColor& ColourOf(MarkColour colour) {
   return kRed;
 }
 
+// Qt 6.4 tells the screen reader of no new description by itself.
+void SetDescription(QWidget* control, const QString& description) {
+  if (control->accessibleDescription() == description) return;
+  control->setAccessibleDescription(description);
+  QAccessibleEvent changed(control, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+}
+
 }  // namespace
 
 const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
@@ -48,6 +58,7 @@ const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
     {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
     {&TfVerbes::mSettingsEnglish, &ExerciseSettings::EnglishGlosses},
     {&TfVerbes::mSettingsForgive, &ExerciseSettings::ForgiveBlanksAndCapitals},
+    {&TfVerbes::mSettingsEnterAnswers, &ExerciseSettings::AnswerWithEnter},
 };
 
 const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
@@ -67,10 +78,11 @@ TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs),
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
   BuildMenu();
-  ShowSettings();
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
+  ShowSettings();
   KeepOnScreenWhenShown(this);
+  ShowFocusFrame(this);
   ConnectHandlers();
 }
 
@@ -94,6 +106,7 @@ std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
 void TfVerbes::ConnectHandlers() {
   for (const ButtonHandler& row : kButtonHandlers)
     connect(this->*row.button, &QPushButton::clicked, this, Guarded(row.click));
+  OnEnter(edAnswer, Guarded(&TfVerbes::edAnswerEnter));
   connect(mExerciseNew, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseNewClick));
   connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
   connect(mExerciseMistakes, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseMistakesClick));
@@ -113,6 +126,13 @@ void TfVerbes::FormCreate(TVerbs0 verbs, VerbExtras extras) {
 
 void TfVerbes::ShowSettings() {
   for (const SettingItem& row : kSettingItems) (this->*row.item)->setChecked(session_.Settings().*row.setting);
+  ShowExplanationLine(session_.Settings().ExplainMistakes);
+}
+
+void TfVerbes::ShowExplanationLine(bool shown) {
+  if (laExplanation->isHidden() != shown) return;
+  laExplanation->setVisible(shown);
+  resize(width(), height() + (shown ? Scaled(kExplanationLine) : -Scaled(kExplanationLine)));
 }
 
 QLineEdit* TfVerbes::EditOf(QuizField field) const {
@@ -151,9 +171,16 @@ void TfVerbes::Show(const QuizUpdate& update) {
     else if (field <= QuizField::Conj || field == QuizField::Eval) SetFittedText(edit, text, kQuizFontHeight);
     else edit->setText(QString::fromStdString(text));
   }
-  if (update.VerdictWrong)
-    SetTextColour(edEval, *update.VerdictWrong ? kRed : QApplication::palette(edEval).color(QPalette::Text));
+  if (update.VerdictWrong) SetTextColour(edEval, *update.VerdictWrong ? kRed : kInk);
   if (update.VerdictToolTip) edEval->setToolTip(QString::fromStdString(*update.VerdictToolTip));
+  if (update.Explanation) SetWrappedText(laExplanation, *update.Explanation, kQuizFontHeight, kLeastExplanationHeight);
+  // A screen reader reads the description with the control that gets the focus: the
+  // question with the answer field, the verdict when the learner comes back to it.
+  if (update.AnswerDescription) {
+    const QString description = QString::fromStdString(*update.AnswerDescription);
+    SetDescription(edAnswer, description);
+    SetDescription(btQuestion, description);
+  }
   if (update.MarkBackground) SetBackgroundColour(edSuccess, ColourOf(*update.MarkBackground));
   if (update.FocusAnswer) edAnswer->setFocus();
   if (update.ButtonCaption) SetFittedCaption(btQuestion, QString::fromStdString(*update.ButtonCaption));
@@ -174,6 +201,8 @@ void TfVerbes::SetQuestionCaption(const std::string& caption) {
 
 void TfVerbes::btQuestionClick() { Show(session_.Press(edAnswer->text().toStdString())); }
 
+void TfVerbes::edAnswerEnter() { Show(session_.EnterInAnswer(edAnswer->text().toStdString())); }
+
 void TfVerbes::mExerciseNewClick() { Show(session_.NewExercise()); }
 
 // The memo is cleared before the question, also for an answer the lookup ignores.
@@ -189,7 +218,7 @@ void TfVerbes::mExerciseConjClick() {
 
 void TfVerbes::mExerciseMistakesClick() {
   NeedWindows();
-  mistakes_->ShowInFront();
+  mistakes_->ShowBeside(*this);
 }
 
 void TfVerbes::mExerciseRepeatClick() { Show(session_.RepeatMistakes()); }
@@ -205,6 +234,7 @@ void TfVerbes::mSettingsClick() {
   ExerciseSettings settings = session_.Settings();
   for (const SettingItem& row : kSettingItems) settings.*row.setting = (this->*row.item)->isChecked();
   Show(session_.ChangeSettings(settings));
+  ShowExplanationLine(settings.ExplainMistakes);
 }
 
 // A minimised help window counts as hidden: the command brings it back.

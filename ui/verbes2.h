@@ -25,6 +25,11 @@ class TfMistakes;
 
 // The character height of the window's labels and edits, in pixels at 120 ppi.
 inline constexpr int kQuizFontHeight = 17;
+// The explanation of a wrong answer is never smaller than this, at 120 ppi.
+inline constexpr int kLeastExplanationHeight = 11;
+// What the window grows by while mistakes are explained, at 120 ppi: one row of the
+// layout.
+inline constexpr int kExplanationLine = 40;
 
 class TfVerbes final : public QMainWindow {
   Q_OBJECT
@@ -46,6 +51,8 @@ class TfVerbes final : public QMainWindow {
 
  private:
   void btQuestionClick();
+  // Enter in the answer, which presses btQuestion only when "Mat Enter äntweren" is ticked.
+  void edAnswerEnter();
   void mExerciseNewClick();
   void mExerciseConjClick();
   void mExerciseMistakesClick();
@@ -87,6 +94,7 @@ class TfVerbes final : public QMainWindow {
   QPushButton* btOe = nullptr;
   QPushButton* btUe = nullptr;
   QPushButton* btQuestion = nullptr;
+  QLabel* laExplanation = nullptr;  // under the buttons, while mistakes are explained
 
   QMenu* mExercise = nullptr;
   QAction* mExerciseNew = nullptr;
@@ -108,6 +116,7 @@ class TfVerbes final : public QMainWindow {
   QAction* mSettingsExplain = nullptr;
   QAction* mSettingsEnglish = nullptr;
   QAction* mSettingsForgive = nullptr;
+  QAction* mSettingsEnterAnswers = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
@@ -136,8 +145,10 @@ class TfVerbes final : public QMainWindow {
   // Applies what a step of the session changed, in the order of its members.
   void Show(const QuizUpdate& update);
   QLineEdit* EditOf(QuizField field) const;
-  // The check marks, as the session's settings are.
+  // The check marks, as the session's settings are, and the explanation's line with them.
   void ShowSettings();
+  // The line of the explanation and the window's height that makes room for it.
+  void ShowExplanationLine(bool shown);
   void SetQuestionCaption(const std::string& caption);
   // The letter on the accent key, at the end of the answer.
   void AppendToAnswer(const QPushButton* key);

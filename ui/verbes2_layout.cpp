@@ -10,6 +10,7 @@
 
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
+#include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
 #include "ui/widget_colours.h"
@@ -23,6 +24,7 @@ struct LabelRow {
   const char* name;
   int left, top;
   const char* caption;
+  QLineEdit* TfVerbes::*buddy;  // the edit it names, for a screen reader too
 };
 
 struct EditRow {
@@ -33,6 +35,7 @@ struct EditRow {
   bool bold;
   bool readOnly;
   bool rightAligned;
+  const char* spokenName;  // for an edit without a label; nullptr for the others
 };
 
 struct ButtonRow {
@@ -72,9 +75,12 @@ QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
   return item;
 }
 
+// The caption with its mnemonic: Alt and the marked letter open the menu. A screen
+// reader names the open menu as it is shown.
 QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
   auto* menu = new QMenu(QString::fromUtf8(caption), parent);
   menu->setObjectName(name);
+  menu->setAccessibleName(QString::fromUtf8(caption).remove(u'&'));
   return menu;
 }
 
@@ -83,22 +89,25 @@ QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
 void TfVerbes::BuildControls() {
   // Inside the member, so that the tables may point to the private controls.
   static const LabelRow kLabels[] = {
-      {&TfVerbes::Label1, "Label1", 16, 55, "Verb"},     {&TfVerbes::laConj, "laConj", 16, 188, "Konjugatioun"},
-      {&TfVerbes::Label4, "Label4", 488, 55, "Froen"},   {&TfVerbes::Label5, "Label5", 488, 93, "Richteg"},
-      {&TfVerbes::Label6, "Label6", 488, 131, "Falsch"}, {&TfVerbes::Label7, "Label7", 488, 188, "Punkten"},
+      {&TfVerbes::Label1, "Label1", 16, 55, "Verb", &TfVerbes::edVerb},
+      {&TfVerbes::laConj, "laConj", 16, 188, "Konjugatioun", &TfVerbes::edConj},
+      {&TfVerbes::Label4, "Label4", 488, 55, "Froen", &TfVerbes::edQuestions},
+      {&TfVerbes::Label5, "Label5", 488, 93, "Richteg", &TfVerbes::edCorrect},
+      {&TfVerbes::Label6, "Label6", 488, 131, "Falsch", &TfVerbes::edFalse},
+      {&TfVerbes::Label7, "Label7", 488, 188, "Punkten", &TfVerbes::edSuccess},
   };
 
   static const EditRow kEdits[] = {
-      {&TfVerbes::edVerb, "edVerb", 130, 51, 318, Background::Silver, true, true, false},
-      {&TfVerbes::edVerbGe, "edVerbGe", 130, 89, 318, Background::Window, false, true, false},
-      {&TfVerbes::edVerbFr, "edVerbFr", 130, 127, 318, Background::Window, false, true, false},
-      {&TfVerbes::edConj, "edConj", 130, 184, 318, Background::Silver, true, true, false},
-      {&TfVerbes::edAnswer, "edAnswer", 15, 240, 433, Background::Default, false, false, false},
-      {&TfVerbes::edEval, "edEval", 16, 280, 432, Background::Cream, false, true, false},
-      {&TfVerbes::edQuestions, "edQuestions", 556, 51, 60, Background::Cream, false, true, true},
-      {&TfVerbes::edCorrect, "edCorrect", 556, 89, 60, Background::Cream, false, true, true},
-      {&TfVerbes::edFalse, "edFalse", 556, 127, 60, Background::Cream, false, true, true},
-      {&TfVerbes::edSuccess, "edSuccess", 556, 184, 60, Background::Cream, false, true, true},
+      {&TfVerbes::edVerb, "edVerb", 130, 51, 318, Background::Silver, true, true, false, nullptr},
+      {&TfVerbes::edVerbGe, "edVerbGe", 130, 89, 318, Background::Window, false, true, false, "Däitsch"},
+      {&TfVerbes::edVerbFr, "edVerbFr", 130, 127, 318, Background::Window, false, true, false, "Franséisch"},
+      {&TfVerbes::edConj, "edConj", 130, 184, 318, Background::Silver, true, true, false, nullptr},
+      {&TfVerbes::edAnswer, "edAnswer", 15, 240, 433, Background::Default, false, false, false, "Äntwert"},
+      {&TfVerbes::edEval, "edEval", 16, 280, 432, Background::Cream, false, true, false, "Bewäertung"},
+      {&TfVerbes::edQuestions, "edQuestions", 556, 51, 60, Background::Cream, false, true, true, nullptr},
+      {&TfVerbes::edCorrect, "edCorrect", 556, 89, 60, Background::Cream, false, true, true, nullptr},
+      {&TfVerbes::edFalse, "edFalse", 556, 127, 60, Background::Cream, false, true, true, nullptr},
+      {&TfVerbes::edSuccess, "edSuccess", 556, 184, 60, Background::Cream, false, true, true, nullptr},
   };
 
   static const ButtonRow kButtons[] = {
@@ -125,7 +134,7 @@ void TfVerbes::BuildControls() {
     this->*row.member = label;
   }
 
-  const QColor windowColour = palette().color(QPalette::Window);
+  const QPalette colours = palette();
   for (const EditRow& row : kEdits) {
     auto* edit = new QLineEdit(client);
     edit->setObjectName(row.name);
@@ -135,11 +144,14 @@ void TfVerbes::BuildControls() {
     // Read-only fields can still be clicked to copy from them, but Tab skips them.
     edit->setFocusPolicy(row.readOnly ? Qt::ClickFocus : Qt::StrongFocus);
     if (row.rightAligned) edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    if (row.background == Background::Window) SetBackgroundColour(edit, windowColour);
+    if (row.background == Background::Window)
+      SetColours(edit, colours.color(QPalette::Window), colours.color(QPalette::WindowText));
     if (row.background == Background::Silver) SetBackgroundColour(edit, kSilver);
     if (row.background == Background::Cream) SetBackgroundColour(edit, kCream);
+    if (row.spokenName) edit->setAccessibleName(QString::fromUtf8(row.spokenName));
     this->*row.member = edit;
   }
+  for (const LabelRow& row : kLabels) (this->*row.member)->setBuddy(this->*row.buddy);
 
   for (const ButtonRow& row : kButtons) {
     auto* button = new QPushButton(QString::fromUtf8(row.caption), client);
@@ -159,7 +171,16 @@ void TfVerbes::BuildControls() {
     this->*row.member = button;
   }
   btQuestion->setFocusPolicy(Qt::StrongFocus);
+  PressWithEnter(btQuestion);
   setTabOrder(btQuestion, edAnswer);
+
+  laExplanation = new QLabel(client);
+  laExplanation->setObjectName("laExplanation");
+  PlaceScaled(laExplanation, 16, kButtonTop + kExplanationLine, 600, kRowHeight);
+  laExplanation->setTextFormat(Qt::PlainText);  // it quotes what the learner typed
+  laExplanation->setWordWrap(true);
+  laExplanation->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  laExplanation->hide();
 
   pnAbout = new TAboutNotifier(client);
   pnAbout->setObjectName("pnAbout");
@@ -172,21 +193,25 @@ void TfVerbes::BuildMenu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("mMenu");
 
-  mExercise = AddMenu(bar, "mExercise", "Exercice");
+  mExercise = AddMenu(bar, "mExercise", "&Exercice");
   mExerciseNew = AddItem(mExercise, "mExerciseNew", "Neien Exercice");
+  SetShortcut(mExerciseNew, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N));
   mExerciseConj = AddItem(mExercise, "mExerciseConj", "Konjugatioun");
+  mExerciseConj->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
   mExerciseMistakes =
       AddExplainedItem(mExercise, "mExerciseMistakes", "Feeler nokucken",
                        "All falsch Äntwerte vun dësem Exercice weisen, mat der richteger Form an der Aart vum Feeler.");
+  mExerciseMistakes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   mExerciseRepeat =
       AddExplainedItem(mExercise, "mExerciseRepeat", "Feeler widderhuelen",
                        "En neien Exercice mat de Froen ufänken, déi falsch beäntwert goufen (op d'mannst 5 Froen).");
   mExerciseRepeat->setEnabled(false);  // until there is a mistake to repeat
   mExercise->setToolTipsVisible(true);
   mExerciseExit = AddItem(mExercise, "mExerciseExit", "Verloossen");
+  SetShortcut(mExerciseExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
   bar->addMenu(mExercise);
 
-  mSettings = AddMenu(bar, "mSettings", "Astellungen");
+  mSettings = AddMenu(bar, "mSettings", "&Astellungen");
   mSettingsQuestions = AddItem(mSettings, "mSettingsQuestions", "Zuel vun de Froen ...");
   mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", "Zäitenauswiel");
   mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP", "Partizip");
@@ -203,14 +228,18 @@ void TfVerbes::BuildMenu() {
   mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
   mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish", "Englesch Iwwersetzung");
   mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
-  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussbuschtawen net zielen");
+  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussschreiwung net zielen");
   mSettingsForgive->setToolTip(QStringLiteral(
-      "Eng Äntwert ass och richteg mat Espacen dovir, duerno oder duebel, a mat engem Groussbuschtaf um Ufank."));
+      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem Grousse Buschtaf um Ufank."));
+  mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
+  mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 
-  mHelp = AddMenu(bar, "mHelp", "Hëllef");
+  mHelp = AddMenu(bar, "mHelp", "&Hëllef");
   mHelpHelp = AddItem(mHelp, "mHelpHelp", "Hëllef");
+  SetShortcut(mHelpHelp, QKeySequence::HelpContents, QKeySequence(Qt::Key_F1));
   mHelpAbout = AddItem(mHelp, "mHelpAbout", "Iwwer");
   bar->addMenu(mHelp);
+  OpenMenusWithF10(bar);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Colours of controls, set through their palette so the style keeps its look.
+// Colours of controls, set through their palette so the style keeps its look. A
+// background of ours comes with its text colour: a dark desktop theme must not put its
+// light text on cream.
 
 #include <QColor>
 #include <QPalette>
@@ -10,14 +12,22 @@ inline const QColor kCream(255, 251, 240);
 inline const QColor kLime(0, 255, 0);
 inline const QColor kYellow(255, 255, 0);
 inline const QColor kRed(255, 0, 0);
+// The text on all of them, which are light.
+inline const QColor kInk(0, 0, 0);
 
-inline void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(role, colour);
-  widget->setPalette(palette);
+// The background and the text of an edit, a memo or a table.
+inline void SetColours(QWidget* edit, const QColor& background, const QColor& text) {
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Base, background);
+  palette.setColor(QPalette::Text, text);
+  edit->setPalette(palette);
 }
 
-// The background of an edit.
-inline void SetBackgroundColour(QWidget* edit, const QColor& colour) { SetColour(edit, QPalette::Base, colour); }
+// One of the colours above as the background, in ink.
+inline void SetBackgroundColour(QWidget* edit, const QColor& colour) { SetColours(edit, colour, kInk); }
 
-inline void SetTextColour(QWidget* edit, const QColor& colour) { SetColour(edit, QPalette::Text, colour); }
+inline void SetTextColour(QWidget* edit, const QColor& colour) {
+  QPalette palette = edit->palette();
+  palette.setColor(QPalette::Text, colour);
+  edit->setPalette(palette);
+}

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,17 +88,68 @@ class MistakesTest : public QObject {
     QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel"_s);
     QCOMPARE(Edit("edEval")->palette().color(QPalette::Text), QColor(255, 0, 0));
 
-    // Ticked while a question is pending, it explains that answer already.
+    // Ticked while a question is pending, it explains that answer already, on a line of
+    // its own under the verdict.
     Ask(program, {0, 1, 1, 2});
     QVERIFY(Edit("edEval")->toolTip().isEmpty());
     Choose("mSettingsExplain");
     QVERIFY(Item("mSettingsExplain")->isChecked());
     Answer(u"Si hu opgemaacht"_s);
-    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)"_s);
+    QCOMPARE(Text("edEval"), u"Falsch! Richteg = si hunn opgemaacht"_s);
+    QCOMPARE(Find<QLabel>("laExplanation")->text(), u"Feeler: n-Regel, Grouss- a Klengschreiwung"_s);
     QCOMPARE(Edit("edEval")->toolTip(), u"n-Regel, Grouss- a Klengschreiwung"_s);
 
     QVERIFY(program.random.AllUsed());
     QVERIFY(program.dialogs.TakeShown().empty());
+  }
+
+  // The explanation has a line of its own under the buttons, and the window grows by it
+  // only while the setting is ticked; ticking and unticking explain the verdict shown.
+  void theExplanationHasALineOfItsOwn() {
+    ProgramFixture program({opmaachen});
+    const QLabel* line = Find<QLabel>("laExplanation");
+    const QSize plain(Scaled(631), Scaled(363));
+    const auto clientSize = [] { return fVerbes()->centralWidget()->size(); };
+    QVERIFY(line->isHidden());
+    QCOMPARE(clientSize(), plain);
+
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"Mer ware opgemaach"_s);  // six kinds of mistake
+    const QString verdict = u"Falsch! Richteg = si hunn opgemaacht"_s;
+    QCOMPARE(Text("edEval"), verdict);
+    for (int toggle = 0; toggle < 2; ++toggle) {
+      Choose("mSettingsExplain");
+      QVERIFY(line->isVisible());
+      QCOMPARE(clientSize(), plain + QSize(0, Scaled(40)));
+      QCOMPARE(line->geometry(), QRect(Scaled(16), Scaled(360), Scaled(600), Scaled(31)));
+      QCOMPARE(line->text().replace(u'\n', u' '),
+               u"Feeler: Pronom, Hëllefsverb, Verbzäit, Partizip: opgemaacht amplaz opgemaach, n-Regel, "
+               "Grouss- a Klengschreiwung"_s);
+      QVERIFY(line->font().pixelSize() >= Scaled(11));
+      const QRect needed =
+          QFontMetrics(line->font()).boundingRect(line->contentsRect(), Qt::TextWordWrap, line->text());
+      QVERIFY2(needed.width() <= line->contentsRect().width() && needed.height() <= line->contentsRect().height(),
+               "the explanation is cut");
+      Choose("mSettingsExplain");
+      QVERIFY(line->isHidden());
+      QCOMPARE(clientSize(), plain);
+      QCOMPARE(Text("edEval"), verdict);
+    }
+
+    // No explanation fits a participle typed without end: the line ends in "…", the
+    // tooltip keeps the whole.
+    Choose("mSettingsExplain");
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"Mer ware opgemaach"_s + QString(300, u'x'));
+    QVERIFY(line->text().endsWith(u'…'));
+    QCOMPARE(line->font().pixelSize(), Scaled(11));
+    QVERIFY(Edit("edEval")->toolTip().contains(QString(300, u'x')));
+    // A right answer empties the line, which stays while the setting is ticked.
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hunn opgemaacht"_s);
+    QVERIFY(line->text().isEmpty());
+    QVERIFY(line->isVisible());
+    QVERIFY(program.random.AllUsed());
   }
 
   void newItemsExplainThemselves() {

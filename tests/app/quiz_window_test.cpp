@@ -213,7 +213,7 @@ class QuizWindowTest : public QObject {
     };
     const QMenuBar* bar = Find<QMenuBar>("mMenu");
     for (const QAction* top : bar->actions()) {
-      items << top->menu()->objectName() + u' ' + top->text();
+      items << top->menu()->objectName() + u' ' + QString(top->text()).remove(u'&');  // as shown
       walk(top->menu(), u"  "_s);
     }
     const QStringList expected = {
@@ -236,7 +236,8 @@ class QuizWindowTest : public QObject {
         u"  mSettingsNoEN -en Endunge wegloossen [ ]"_s,
         u"  mSettingsExplain Feeler erklären [ ]"_s,
         u"  mSettingsEnglish Englesch Iwwersetzung [ ]"_s,
-        u"  mSettingsForgive Espacen a Groussbuschtawen net zielen [ ]"_s,
+        u"  mSettingsForgive Espacen a Groussschreiwung net zielen [ ]"_s,
+        u"  mSettingsEnterAnswers Mat Enter äntweren [ ]"_s,
         u"mHelp Hëllef"_s,
         u"  mHelpHelp Hëllef"_s,
         u"  mHelpAbout Iwwer"_s,

@@ -1,8 +1,9 @@
-// The windows stay within the learner's reach: on a 1366 x 768 screen at 120 ppi
-// (tests/app/laptop_screen.json) and once minimised.
+// The windows stay within the learner's reach: on a 1366 x 768 screen at 120 ppi, with
+// a larger one to its right (tests/app/laptop_screen.json), and once minimised.
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 
@@ -16,7 +17,18 @@ namespace {
 
 const std::string kafen = FixtureLine("kafen", "--  H- T", "kaufen", "acheter");
 
-QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+// The laptop's screen, where the windows open, and the larger one.
+QRect Available() { return QGuiApplication::screenAt(QPoint(0, 0))->availableGeometry(); }
+QRect Desk() { return QGuiApplication::screenAt(QPoint(1366, 0))->availableGeometry(); }
+
+// The quiz window's frame down to the bottom of its menu bar.
+QRect QuizTitleAndMenus() {
+  const QWidget* bar = fVerbes()->menuBar();
+  const int bottom = bar->mapToGlobal(QPoint(0, bar->height() - 1)).y();
+  QRect frame = fVerbes()->frameGeometry();
+  frame.setBottom(bottom);
+  return frame;
+}
 
 void LookUp(ProgramFixture& program, const std::string& verb) {
   program.dialogs.Answer(verb);
@@ -32,6 +44,7 @@ class WindowReachTest : public QObject {
   void initTestCase() {
     QCOMPARE(Available(), QRect(0, 0, 1366, 768));
     QCOMPARE(QGuiApplication::primaryScreen()->logicalDotsPerInch(), 120.0);
+    QCOMPARE(Desk(), QRect(1366, 0, 1920, 1200));
   }
 
   // The conjugation window, 616 pixels high from y = 170, would end below the screen.
@@ -49,9 +62,12 @@ class WindowReachTest : public QObject {
     QCOMPARE(fConj()->frameGeometry().bottom(), Available().bottom());  // moved no more than needed
     QCOMPARE(fConj()->pos().x(), 558);                                  // and only upwards
     QCOMPARE(fConj()->size(), QSize(678, 616));
+    // Too large to lie beside the quiz window or below its menu bar: as low as the
+    // screen allows, below the quiz window's left edge.
     Choose("mExerciseMistakes");
     QVERIFY(fMistakes()->isVisible());
-    QCOMPARE(fMistakes()->pos(), QPoint(120, 150));
+    QCOMPARE(fMistakes()->frameGeometry().bottom(), Available().bottom());
+    QCOMPARE(fMistakes()->pos().x(), fVerbes()->pos().x());
     for (const QWidget* window :
          {static_cast<QWidget*>(fVerbes()), static_cast<QWidget*>(fHelp()), static_cast<QWidget*>(fMistakes())})
       QVERIFY(Available().contains(window->frameGeometry()));
@@ -61,6 +77,41 @@ class WindowReachTest : public QObject {
     fConj()->close();
     LookUp(program, "kafen");
     QCOMPARE(fConj()->pos(), place);
+  }
+
+  // Where the screen has room, beside the quiz window: to its right, else to its left,
+  // else below it; never over its menu bar.
+  void theReviewOpensBesideTheQuizWindow() {
+    ProgramFixture program({kafen});
+    enum Side { Right, Left, Below };
+    struct Case {
+      const char* what;
+      QPoint quiz;
+      Side side;
+    };
+    const Case cases[] = {
+        {"room to the right", {1466, 100}, Right},
+        {"room to the left only", {2500, 100}, Left},
+        {"room below only", {2300, 100}, Below},
+    };
+    for (const Case& c : cases) {
+      fVerbes()->move(c.quiz);
+      Choose("mExerciseMistakes");
+      QVERIFY2(fMistakes()->isVisible(), c.what);
+      const QRect review = fMistakes()->frameGeometry(), quiz = fVerbes()->frameGeometry();
+      QVERIFY2(Desk().contains(review), c.what);
+      QVERIFY2(!review.intersects(quiz), c.what);
+      QVERIFY2(!review.intersects(QuizTitleAndMenus()), c.what);
+      if (c.side == Right) QCOMPARE(review.topLeft(), QPoint(quiz.right() + 9, quiz.top()));
+      if (c.side == Left) QCOMPARE(review.topRight(), QPoint(quiz.left() - 9, quiz.top()));
+      if (c.side == Below) QCOMPARE(review.top(), quiz.bottom() + 9);
+      // Brought to the front while open, it stays where it is.
+      const QPoint place = fMistakes()->pos();
+      fVerbes()->move(c.quiz + QPoint(10, 10));
+      Choose("mExerciseMistakes");
+      QCOMPARE(fMistakes()->pos(), place);
+      fMistakes()->close();
+    }
   }
 
   void aLookupBringsBackAMinimisedConjugationWindow() {

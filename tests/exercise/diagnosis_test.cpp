@@ -233,11 +233,10 @@ TEST(DiagnoseAnswer, AnExpectedFormTheQuestionDoesNotBuild) {
   }
 }
 
-TEST(ExplainedVerdict, FollowsTheVerdictWithTheLabelsInBrackets) {
+TEST(Explanation, NamesTheKindsOfAWrongAnswerOnly) {
   const Question q = Asked("op-maachen", PC, pl, 3, "", false);
-  EXPECT_EQ(
-      ExplainedVerdict("Falsch! Richteg = si hunn opgemaach", DiagnoseAnswer(q.ExpectedAnswer, "si hu opgemaach", q)),
-      "Falsch! Richteg = si hunn opgemaach (n-Regel)");
+  EXPECT_EQ(Explanation(DiagnoseAnswer(q.ExpectedAnswer, "si hu opgemaach", q)), "Feeler: n-Regel");
+  EXPECT_EQ(Explanation(DiagnoseAnswer(q.ExpectedAnswer, q.ExpectedAnswer, q)), "");
   EXPECT_EQ(MistakeLabels(DiagnoseAnswer(q.ExpectedAnswer, "Si hu opgemaach", q)),
             (std::vector<std::string>{"n-Regel", "Grouss- a Klengschreiwung"}));
 }

@@ -30,7 +30,7 @@ const QuizMessage kNoVerb{"Fehler", "Et gëtt kee Verb, dat gefrot ka ginn!", Qu
 // The quiz window as the updates leave it: what a learner would read.
 struct Screen {
   std::map<QuizField, std::string> texts;
-  std::string label = "Fro", button = "Fro", toolTip;
+  std::string label = "Fro", button = "Fro", toolTip, explanation, answerDescription;
   bool verdictWrong = false;
   MarkColour mark = MarkColour::Cream;
   std::vector<QuizMessage> messages;
@@ -41,6 +41,8 @@ struct Screen {
     for (const auto& [field, text] : update.Texts) texts[field] = text;
     if (update.VerdictWrong) verdictWrong = *update.VerdictWrong;
     if (update.VerdictToolTip) toolTip = *update.VerdictToolTip;
+    if (update.Explanation) explanation = *update.Explanation;
+    if (update.AnswerDescription) answerDescription = *update.AnswerDescription;
     if (update.MarkBackground) mark = *update.MarkBackground;
     focusInAnswer = focusInAnswer || update.FocusAnswer;
     if (update.ButtonCaption) button = *update.ButtonCaption;
@@ -120,7 +122,8 @@ TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   EXPECT_TRUE(settings.AskPerfekt);
   EXPECT_TRUE(settings.AskPlusquamperfekt);
   EXPECT_FALSE(settings.OutOf100 || settings.NoFrenchVerbs || settings.HideInfinitive || settings.NoEnEndings ||
-               settings.ExplainMistakes || settings.EnglishGlosses || settings.ForgiveBlanksAndCapitals);
+               settings.ExplainMistakes || settings.EnglishGlosses || settings.ForgiveBlanksAndCapitals ||
+               settings.AnswerWithEnter);
 }
 
 TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
@@ -495,7 +498,7 @@ TEST(QuizSession, BlanksAndACapitalAreForgivenOnlyWhenTicked) {
   quiz.AskAndAnswer(kPerfektFirstSingular, " Ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
   EXPECT_EQ(quiz.screen.toolTip,
-            "Net gezielt: d'Espacen an de Groussbuschtaf um Ufank; de Programm weist: ech si gaangen");
+            "Net gezielt: d'Espacen an de Grousse Buschtaf um Ufank; de Programm weist: ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
   EXPECT_EQ(quiz.screen[QuizField::Mark], "30");
   EXPECT_EQ(quiz.session.Record().Mistakes().size(), 1u);  // the first answer only
@@ -586,30 +589,130 @@ TEST(QuizSession, WrongAnswersAreLabelledAndExplainedWhenTicked) {
   quiz.AskAndAnswer({0, 1, 1, 2}, "si hu opgemaacht");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht");
   EXPECT_EQ(quiz.screen.toolTip, "n-Regel");
+  EXPECT_EQ(quiz.screen.explanation, "");
 
-  // Ticked while a question is pending, it explains that answer already.
+  // Ticked while a question is pending, it explains that answer already; the verdict
+  // keeps its text, the explanation has a line of its own.
   quiz.Ask({0, 1, 1, 2});
   EXPECT_EQ(quiz.screen.toolTip, "");
   quiz.Change(&ExerciseSettings::ExplainMistakes, true);
+  EXPECT_EQ(quiz.screen.explanation, "");
   quiz.Answer("Si hu opgemaacht");
-  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht (n-Regel, Grouss- a Klengschreiwung)");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht");
+  EXPECT_EQ(quiz.screen.explanation, "Feeler: n-Regel, Grouss- a Klengschreiwung");
   EXPECT_EQ(quiz.screen.toolTip, "n-Regel, Grouss- a Klengschreiwung");
 
   quiz.AskAndAnswer({0, 1, 1, 2}, "si hunn opgemaacht");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
   EXPECT_EQ(quiz.screen.toolTip, "");  // a right answer has no label
+  EXPECT_EQ(quiz.screen.explanation, "");
   quiz.AskAndAnswer({0, 2, 0, 0}, "ech hunn opgemaach");
-  EXPECT_EQ(quiz.screen[QuizField::Eval],
-            "Falsch! Richteg = ech hat opgemaacht (Verbzäit, Partizip: opgemaacht amplaz opgemaach)");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = ech hat opgemaacht");
+  EXPECT_EQ(quiz.screen.explanation, "Feeler: Verbzäit, Partizip: opgemaacht amplaz opgemaach");
   quiz.screen.Apply(quiz.session.NewExercise());
   EXPECT_EQ(quiz.screen[QuizField::Eval], "");
   EXPECT_EQ(quiz.screen.toolTip, "");
+  EXPECT_EQ(quiz.screen.explanation, "");
 
   quiz.Change(&ExerciseSettings::ExplainMistakes, false);
   quiz.AskAndAnswer({0, 1, 1, 2}, "si hu opgemaacht");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = si hunn opgemaacht");
+  EXPECT_EQ(quiz.screen.explanation, "");
   EXPECT_TRUE(quiz.random.AllUsed());
   EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+}
+
+// The setting explains the verdict on the screen, or stops explaining it, at once.
+TEST(QuizSession, TogglingTheExplanationChangesTheVerdictShown) {
+  Quiz quiz({opmaachen});
+  struct Step {
+    const char* what;
+    bool explain;  // the setting afterwards
+    std::string explanation, description;
+  };
+  const std::string verdict = "Falsch! Richteg = si hunn opgemaacht";
+  quiz.AskAndAnswer({0, 1, 1, 2}, "si hu opgemaacht");
+  const Step steps[] = {
+      {"ticked", true, "Feeler: n-Regel", verdict + ". Feeler: n-Regel"},
+      {"unticked", false, "", verdict},
+      {"ticked again", true, "Feeler: n-Regel", verdict + ". Feeler: n-Regel"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const QuizUpdate update = [&] {
+      ExerciseSettings settings = quiz.session.Settings();
+      settings.ExplainMistakes = step.explain;
+      return quiz.session.ChangeSettings(settings);
+    }();
+    quiz.screen.Apply(update);
+    EXPECT_TRUE(update.Texts.empty());  // the verdict keeps its text and colour
+    EXPECT_FALSE(update.VerdictWrong);
+    EXPECT_EQ(quiz.screen.explanation, step.explanation);
+    EXPECT_EQ(quiz.screen.answerDescription, step.description);
+  }
+  // Other settings leave the explanation alone; without a verdict there is none.
+  EXPECT_FALSE(quiz.session.ChangeSettings(quiz.session.Settings()).Explanation);
+  quiz.Ask({0, 1, 1, 2});
+  quiz.Change(&ExerciseSettings::ExplainMistakes, false);
+  quiz.Change(&ExerciseSettings::ExplainMistakes, true);
+  EXPECT_EQ(quiz.screen.explanation, "");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+// What a screen reader hears with the answer field: the question as the window shows
+// it, then the verdict, then nothing after a new exercise.
+TEST(QuizSession, TheAnswerIsDescribedByTheQuestionAndThenByItsVerdict) {
+  Quiz quiz({kafen});
+  EXPECT_EQ(quiz.screen.answerDescription, "");
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen.answerDescription, "Fro 1 / 20, kafen, kaufen, acheter, Perfekt (1. Pers. singulier)");
+  quiz.Answer("ech hu gekaaft");
+  EXPECT_EQ(quiz.screen.answerDescription, "Richteg!");
+  quiz.Change(&ExerciseSettings::HideInfinitive, true);
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen.answerDescription, "Fro 2 / 20, kaufen, acheter, Perfekt (1. Pers. singulier)");
+  quiz.Answer("ech hu kaaft");
+  EXPECT_EQ(quiz.screen.answerDescription, "Falsch! Richteg = ech hu gekaaft");
+  quiz.screen.Apply(quiz.session.NewExercise());
+  EXPECT_EQ(quiz.screen.answerDescription, "");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
+TEST(QuizSession, EnterInTheAnswerPressesTheButtonOnlyWhenTicked) {
+  Quiz quiz({kafen});
+  // Unticked: Enter neither asks nor judges, and draws nothing.
+  const QuizUpdate nothing = quiz.session.EnterInAnswer("");
+  EXPECT_FALSE(nothing.QuestionLabel || nothing.ButtonCaption || nothing.Message);
+  EXPECT_TRUE(nothing.Texts.empty());
+  EXPECT_TRUE(quiz.random.Bounds().empty());
+
+  // Ticked: a whole exercise runs on Enter, the last answer included.
+  quiz.Change(&ExerciseSettings::AnswerWithEnter, true);
+  quiz.SetQuestions("5");
+  for (int number = 1; number <= 5; ++number) {
+    quiz.random.Script(kPerfektFirstSingular);
+    quiz.screen.Apply(quiz.session.EnterInAnswer("ignored before a question"));
+    EXPECT_EQ(quiz.screen.label, "Fro " + std::to_string(number) + " / 5");
+    EXPECT_EQ(quiz.screen.button, "Äntwert");
+    quiz.screen.Apply(quiz.session.EnterInAnswer("ech hu gekaaft"));
+    EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+    EXPECT_EQ(quiz.screen.button, "Fro");
+  }
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kEnd});
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "5");
+  // Over: Enter does what the button does, nothing.
+  quiz.screen.Apply(quiz.session.EnterInAnswer(""));
+  EXPECT_EQ(quiz.screen.label, "Fro 5 / 5");
+  EXPECT_TRUE(quiz.screen.TakeMessages().empty());
+  EXPECT_TRUE(quiz.random.AllUsed());
+
+  // Unticked again in mid-question: the answer waits for the button.
+  quiz.screen.Apply(quiz.session.NewExercise());
+  quiz.Ask(kPerfektFirstSingular);
+  quiz.Change(&ExerciseSettings::AnswerWithEnter, false);
+  quiz.screen.Apply(quiz.session.EnterInAnswer("ech hu gekaaft"));
+  EXPECT_EQ(quiz.screen.button, "Äntwert");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "");
 }
 
 // Five questions of kafen, goen and sech iergeren; the 2nd, 3rd and 5th answered wrong.

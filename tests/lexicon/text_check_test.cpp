@@ -35,7 +35,7 @@ TEST(FirstInvalidUtf8, NamesTheLineAndCharacterColumn) {
 
 TEST(NotUtf8Message, NamesTheFileLineAndColumn) {
   EXPECT_EQ(NotUtf8Message("verbes.txt", {12, 7}),
-            "D'Datei \"verbes.txt\" ass net an UTF-8 gespäichert (Linn 12, Kolonn 7). Wierder mat Accenten ginn "
+            "D'Datei \"verbes.txt\" ass net an UTF-8 gespäichert (Zeil 12, Kolonn 7). Wierder mat Accente ginn "
             "dofir net richteg gewisen, an hir Froe kënnen net beäntwert ginn.");
 }
 

@@ -65,6 +65,42 @@ class QtDialogsTest : public QObject {
     QCOMPARE(cancel, u"Ofbriechen"_s);
   }
 
+  // Enter and Space press the button that has the focus; Enter in the field is OK, Esc
+  // cancels.
+  void theDialogsAnswerFromTheKeyboard() {
+    struct Case {
+      const char* what;
+      const char* button;  // focused before the key; nullptr: the field keeps the focus
+      Qt::Key key;
+      std::string result;
+    };
+    const Case cases[] = {
+        {"Enter in the field", nullptr, Qt::Key_Return, "7"},
+        {"keypad Enter in the field", nullptr, Qt::Key_Enter, "7"},
+        {"Enter on Ofbriechen", "Ofbriechen", Qt::Key_Return, "20"},
+        {"Space on Ofbriechen", "Ofbriechen", Qt::Key_Space, "20"},
+        {"Esc", nullptr, Qt::Key_Escape, "20"},
+    };
+    for (const Case& c : cases) {
+      WhenShown<QInputDialog>([&c](QInputDialog* box) {
+        QLineEdit* field = box->findChild<QLineEdit*>();
+        field->setFocus();
+        QTest::keyClicks(field, u"7"_s);
+        QWidget* target = field;
+        if (c.button)
+          for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8(c.button)) target = button;
+        target->setFocus();
+        QTest::keyClick(target, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+      });
+      QCOMPARE(QtDialogs().InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", "20"), c.result);
+    }
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+      WhenShown<QMessageBox>([key](QMessageBox* box) { QTest::keyClick(box->button(QMessageBox::Ok), key); });
+      QtDialogs().ShowMessage("Lëtzebuergesch Verben", "Enn vum Exercice...", MessageIcon::Information);
+    }
+  }
+
   void cancelledInputBoxReturnsTheDefault() {
     WhenShown<QInputDialog>([](QInputDialog* box) {
       box->setTextValue(u"7"_s);

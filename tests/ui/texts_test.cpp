@@ -52,7 +52,7 @@ const std::vector<std::string> kFixedLines = {
 
 // The text of the outline takes the first lines; our own section follows it.
 constexpr std::size_t kOutlineLines = 90;
-constexpr std::size_t kOwnSectionLines = 40;
+constexpr std::size_t kOwnSectionLines = 44;
 
 TEST(HelpLines, HoldTheFixedLinesInOrder) {
   const std::vector<std::string>& lines = HelpLines();
@@ -80,10 +80,10 @@ TEST(HelpLines, OurOwnSectionFollowsTheOutline) {
   std::vector<std::string> headings;
   for (std::size_t i = kOutlineLines + 1; i < lines.size(); ++i)
     if (AllOf(lines[i], '-')) headings.push_back(lines[i - 1]);
-  EXPECT_EQ(headings,
-            (std::vector<std::string>{"Feeler erklären:", "Feeler nokucken:", "Feeler widderhuelen:",
-                                      "Englesch Iwwersetzung:", "Espacen a Groussbuschtawen net zielen:",
-                                      "Ctrl+1 bis Ctrl+6:", "Och richteg:", "D'n-Regel:", "Hunn oder sinn:"}));
+  EXPECT_EQ(headings, (std::vector<std::string>{
+                          "Feeler erklären:", "Feeler nokucken:", "Feeler widderhuelen:", "Englesch Iwwersetzung:",
+                          "Espacen a Groussschreiwung net zielen:", "Mat Enter äntweren:", "Ctrl+1 bis Ctrl+6:",
+                          "Och richteg:", "D'n-Regel:", "Hunn oder sinn:"}));
   EXPECT_NE(lines.back(), "");
 }
 
