@@ -34,7 +34,7 @@ struct ExerciseSettings {
   bool ExplainMistakes = false;
   bool EnglishGlosses = false;            // the English gloss in place of the French one, where there is one
   bool ForgiveBlanksAndCapitals = false;  // blanks around or doubled and a capital first letter are right
-  bool AnswerWithEnter = false;  // Enter in the answer does what the button does
+  bool AnswerWithEnter = false;           // Enter in the answer does what the button does
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 
