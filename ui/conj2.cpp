@@ -26,6 +26,7 @@ constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
 
 QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, int top) {
   auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);  // the heading quotes what the learner typed
   label->setObjectName(name);
   PlaceScaled(label, 16, top, 648, 29);
   SetScaledFont(label, 18, true);

@@ -178,6 +178,16 @@ class ConjWindowTest : public QObject {
       }
   }
 
+  // The heading quotes what the learner typed: shown as typed, never read as markup.
+  void TheTypedVerbIsShownAsTyped() {
+    TfConj window;
+    auto* title = Control<QLabel>(window, "stTitle");
+    window.ShowLookup(LookUpVerb("<b>kafen</b>", Lexicon(), false));
+    QCOMPARE(title->text(), u"Konjugatioun vum Verb: <b>kafen</b>"_s);
+    QCOMPARE(title->textFormat(), Qt::PlainText);
+    QCOMPARE(Control<QLabel>(window, "stTitle1")->textFormat(), Qt::PlainText);
+  }
+
   // Each form whole, none cut short with "...": a long one in a smaller font.
   void LongFormsAreShownWhole() {
     TfConj window;
