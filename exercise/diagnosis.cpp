@@ -373,7 +373,7 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
     // Word by word, each word of the expected form standing for itself.
     slots.emplace();
     for (std::string_view word : SplitAtBlanks(expected))
-      slots->push_back(Slot{MistakeKind::Other, {{Spellings(word), 0}}});
+      slots->push_back(Slot{MistakeKind::Other, {{Spellings(word), 0, {}}}});
     comparison = CompareWords(typedSpellings, *slots, typedWords, nullptr, nullptr);
   }
 
