@@ -129,8 +129,8 @@ std::vector<Question> LearnerProgress::PlanDueExercise(const TVerbs0& verbs, con
   NoteFailure();
   if (!IsKept()) return {};
   return ::PlanDueExercise(items, verbs, settings.ForQuestions(),
-                           std::min(settings.QuestionSetting, kLongestDueExercise), clock_.NowMilliseconds(),
-                           trained, random);
+                           std::min(settings.QuestionSetting, kLongestDueExercise), clock_.NowMilliseconds(), trained,
+                           random);
 }
 
 ProgressSummary LearnerProgress::Summary(int utcOffsetMinutes) {

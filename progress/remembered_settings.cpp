@@ -60,7 +60,8 @@ RememberedSettings RememberedFrom(const std::map<std::string, std::string>& stor
     const auto found = stored.find(row.Key);
     if (found == stored.end()) continue;
     if (!row.Flag) {
-      if (const std::optional<int> questions = QuestionsOf(found->second)) remembered.Settings.QuestionSetting = *questions;
+      if (const std::optional<int> questions = QuestionsOf(found->second))
+        remembered.Settings.QuestionSetting = *questions;
     } else if (const std::optional<bool> ticked = FlagOf(found->second)) {
       remembered.Settings.*row.Flag = *ticked;
     }

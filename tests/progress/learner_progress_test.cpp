@@ -191,7 +191,7 @@ TEST_F(LearnerProgressTest, ADueExerciseAsksTheDueFormsFirstAndIsAsLongAsSet) {
   LearnerProgress progress(path, clock);
   progress.StartKeeping(Started());
   const Question due = Form(kHalen, "Perfekt", "singulier", 1);
-  progress.Keep(Wrong(due, "x"));  // a kind of mistake no question trains
+  progress.Keep(Wrong(due, "x"));      // a kind of mistake no question trains
   clock.Advance(kMillisecondsPerDay);  // an Again is due again within the day
   ExerciseSettings settings = Started();
   settings.QuestionSetting = 6;
