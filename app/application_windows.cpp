@@ -30,11 +30,6 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, 
   fVerbes_ = std::make_unique<TfVerbes>(dialogs, random, *progress_);
   // A lexicon that cannot be read leaves the window without an exercise.
   RunGuarded(dialogs, [&] { LoadLexicon(FindLexicon(programFolder, QUIRBEL_LEXICON_FROM_PROGRAM)); });
-  // Without a store nothing is read or written. With one, the first frame shows nothing
-  // its settings change (the check marks are in closed menus, the first exercise not
-  // begun), and they apply before the learner can act.
-  if (progress_->HasStore())
-    AfterFirstPaintOrBeforeInput(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { fVerbes_->ResumeProgress(); }); });
   // Nothing of the hidden windows shows in the first frame: it need not wait for them.
   fVerbes_->AttachWindowsOnDemand([this] { CreateHiddenWindows(); });
   fVerbes_->AttachProgressWindow([this]() -> TfProgress& {
@@ -42,6 +37,12 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, 
     return *fProgress_;
   });
   AfterFirstPaint(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { CreateHiddenWindows(); }); });
+  // Without a store nothing is read or written. With one, the first frame shows nothing
+  // its settings change (the check marks are in closed menus, the first exercise not
+  // begun), and they apply before the learner can act. Watched last, it sees the first
+  // paint first: its timer fires before that of the hidden windows.
+  if (progress_->HasStore())
+    AfterFirstPaintOrBeforeInput(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { fVerbes_->ResumeProgress(); }); });
 }
 
 void ApplicationWindows::LoadLexicon(const std::string& path) {

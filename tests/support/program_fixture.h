@@ -59,13 +59,15 @@ class ProgramFixture {
 
   explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(StartedUntil::EveryWindowExists); }
 
-  // Starts after prepare has made what it likes of verbes.txt in the given folder, the
-  // working directory; the program runs from programFolder.
+  // Starts after prepare has made what it likes of verbes.txt (and of the store, at
+  // StorePathIn) in the given folder, the working directory; the program runs from
+  // programFolder.
   explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare,
-                          const QString& programFolder = QCoreApplication::applicationDirPath())
+                          const QString& programFolder = QCoreApplication::applicationDirPath(),
+                          StartedUntil until = StartedUntil::EveryWindowExists)
       : previous_(QDir::currentPath()) {
     prepare(folder_.path());
-    Start(StartedUntil::EveryWindowExists, programFolder);
+    Start(until, programFolder);
   }
 
   ~ProgramFixture() {
