@@ -42,7 +42,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 }  // namespace
 
 TfProgress::TfProgress() {
-  SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 663);
+  SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 677);
   SetScaledFont(this, 13);  // the buttons' captions fit their widths
 
   QString chartError;
@@ -62,48 +62,48 @@ TfProgress::TfProgress() {
 
   sgTenses = MakeCreamTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Richteg")});
   sgTenses->setAccessibleName(QStringLiteral("Gefrot a richteg"));
-  PlaceScaled(sgTenses, 16, 322, 330, 112);
+  PlaceScaled(sgTenses, 16, 322, 290, 112);
   QStringList tenses;
   for (std::string_view tense : Tenses) tenses << QString::fromUtf8(tense.data(), static_cast<int>(tense.size()));
   sgTenses->setVerticalHeaderLabels(tenses);
-  sgTenses->verticalHeader()->setFixedWidth(Scaled(150));
+  sgTenses->verticalHeader()->setFixedWidth(Scaled(140));
   sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(85));
+  for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(72));
 
   sgMistakes = MakeCreamTable(this, "sgMistakes", 0, {QStringLiteral("Feeler"), QStringLiteral("Zuel")});
   sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
-  PlaceScaled(sgMistakes, 362, 322, 300, 302);
+  PlaceScaled(sgMistakes, 322, 322, 330, 302);
   sgMistakes->verticalHeader()->hide();
-  sgMistakes->setColumnWidth(0, Scaled(200));
-  sgMistakes->setColumnWidth(1, Scaled(70));
+  sgMistakes->setColumnWidth(0, Scaled(240));
+  sgMistakes->setColumnWidth(1, Scaled(66));
 
   // Today and the seven days after it.
   sgDue = MakeCreamTable(this, "sgDue", 8, {QStringLiteral("Fälleg")});
   sgDue->setAccessibleName(QStringLiteral("Fälleg"));
-  PlaceScaled(sgDue, 678, 322, 160, 247);
-  sgDue->verticalHeader()->setFixedWidth(Scaled(75));
+  PlaceScaled(sgDue, 668, 322, 140, 247);
+  sgDue->verticalHeader()->setFixedWidth(Scaled(70));
   sgDue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  sgDue->setColumnWidth(0, Scaled(75));
+  sgDue->setColumnWidth(0, Scaled(66));
 
   sgLapses = MakeCreamTable(this, "sgLapses", 0, {QStringLiteral("Verb"), QStringLiteral("Vergiess")});
   sgLapses->setAccessibleName(QStringLiteral("Vergiess"));
-  PlaceScaled(sgLapses, 854, 322, 250, 302);
+  PlaceScaled(sgLapses, 824, 322, 280, 302);
   sgLapses->verticalHeader()->hide();
   sgLapses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  sgLapses->setColumnWidth(0, Scaled(150));
-  sgLapses->setColumnWidth(1, Scaled(90));
+  sgLapses->setColumnWidth(0, Scaled(196));
+  sgLapses->setColumnWidth(1, Scaled(80));
 
   btRemove = new QPushButton(QStringLiteral("Fortschrëtt läschen"), this);
   btRemove->setObjectName("btRemove");
   btRemove->setAccessibleName(btRemove->text());
-  PlaceScaled(btRemove, 16, 622, 170, 31);
+  PlaceScaled(btRemove, 16, 636, 170, 31);
   btRemove->setAutoDefault(false);
   connect(btRemove, &QPushButton::clicked, this, &TfProgress::removeRequested);
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
   btClose->setObjectName("btClose");
   btClose->setAccessibleName(btClose->text());
-  PlaceScaled(btClose, 1010, 622, 94, 31);
+  PlaceScaled(btClose, 1010, 636, 94, 31);
   btClose->setAutoDefault(false);
   connect(btClose, &QPushButton::clicked, this, &TfProgress::btCloseClick);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

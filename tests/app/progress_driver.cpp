@@ -168,7 +168,7 @@ int WholeExercise(Learner& learner, const ApplicationWindows& windows, ScriptedD
 // goes, the due exercise once there is something due.
 int Month(Learner& learner, ScriptedDialogs& dialogs, FakeClock& clock) {
   constexpr std::int64_t kDay = 86400000;
-  const std::int64_t firstEvening = 1709229600000;  // 2024-03-01 18:00 UTC
+  const std::int64_t firstEvening = 1709316000000;  // 2024-03-01 18:00 UTC
   std::mt19937 random(20240301);
   learner.KeepProgress();
   learner.Choose("mSettingsTensesPP");
