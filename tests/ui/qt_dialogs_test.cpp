@@ -87,13 +87,12 @@ class QtDialogsTest : public QObject {
     QFETCH(QString, how);
     QFETCH(bool, yes);
     QStringList buttons;
-    QString caption, text;
-    QAbstractButton* defaultButton = nullptr;
+    QString caption, text, defaultButton;
     WhenShown<QMessageBox>([&](QMessageBox* box) {
       caption = box->windowTitle();
       text = box->text();
       for (QAbstractButton* button : box->buttons()) buttons << button->text();
-      defaultButton = box->defaultButton();
+      if (box->defaultButton()) defaultButton = box->defaultButton()->text();
       if (how == u"Jo"_s) box->button(QMessageBox::Yes)->click();
       else if (how == u"Neen"_s) box->button(QMessageBox::No)->click();
       else if (how == u"Esc"_s) QTest::keyClick(box, Qt::Key_Escape);
@@ -104,8 +103,7 @@ class QtDialogsTest : public QObject {
     QCOMPARE(text, u"Alles läschen?"_s);
     buttons.sort();
     QCOMPARE(buttons, (QStringList{u"Jo"_s, u"Neen"_s}));
-    QVERIFY(defaultButton);
-    QCOMPARE(defaultButton->text(), u"Neen"_s);
+    QCOMPARE(defaultButton, u"Neen"_s);
   }
 };
 
