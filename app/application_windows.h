@@ -5,13 +5,16 @@
 #include <memory>
 #include <string>
 
+#include "exercise/clock.h"
 #include "exercise/uniform_random.h"
 #include "ui/dialogs.h"
 
+class LearnerProgress;
 class TfVerbes;
 class TfConj;
 class TfHelp;
 class TfMistakes;
+class TfProgress;
 
 class ApplicationWindows {
  public:
@@ -19,8 +22,12 @@ class ApplicationWindows {
   // or beside the program in programFolder (a failure to read it shows the error box,
   // and start-up goes on without a lexicon). The conjugation, help and review windows,
   // hidden at first, follow from the event loop once the quiz window has drawn its
-  // first frame, or at once when a menu choice needs them before.
-  ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const std::string& programFolder);
+  // first frame, or at once when a menu choice needs them before. The learner's
+  // progress is kept at storePath, by the clock's time, only once the learner ticks it;
+  // a store already there is opened after the first frame, or at the learner's first
+  // act if that comes sooner, so that its settings are there before anything is asked.
+  ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const Clock& clock, const std::string& programFolder,
+                     const std::string& storePath);
   ~ApplicationWindows();
   ApplicationWindows(const ApplicationWindows&) = delete;
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;
@@ -30,6 +37,8 @@ class ApplicationWindows {
   TfConj* fConj() const { return fConj_.get(); }
   TfHelp* fHelp() const { return fHelp_.get(); }
   TfMistakes* fMistakes() const { return fMistakes_.get(); }
+  // Null until it is first asked for.
+  TfProgress* fProgress() const { return fProgress_.get(); }
 
  private:
   // Reads the lexicon at path and its side file, and hands both to the quiz window.
@@ -39,8 +48,10 @@ class ApplicationWindows {
   void CreateHiddenWindows();
 
   Dialogs& dialogs_;
+  std::unique_ptr<LearnerProgress> progress_;
   std::unique_ptr<TfVerbes> fVerbes_;
   std::unique_ptr<TfConj> fConj_;
   std::unique_ptr<TfHelp> fHelp_;
   std::unique_ptr<TfMistakes> fMistakes_;
+  std::unique_ptr<TfProgress> fProgress_;
 };

@@ -1,6 +1,8 @@
 #include <QApplication>
 
 #include "app/application_windows.h"
+#include "app/store_location.h"
+#include "exercise/clock.h"
 #include "exercise/uniform_random.h"
 #include "ui/application_identity.h"
 #include "ui/qt_dialogs.h"
@@ -11,7 +13,9 @@ int main(int argc, char* argv[]) {
   SetApplicationIdentity();
   QtDialogs dialogs;
   SeededRandom random;
-  ApplicationWindows windows(dialogs, random, QCoreApplication::applicationDirPath().toStdString());
+  SystemClock clock;
+  ApplicationWindows windows(dialogs, random, clock, QCoreApplication::applicationDirPath().toStdString(),
+                             ProgressStorePath());
   windows.fVerbes().show();
   return QApplication::exec();
 }

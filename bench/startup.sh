@@ -2,18 +2,23 @@
 # Start-up of quirbel2 against a yardstick that does the least a real Qt program does,
 # a main window with one label and a one-item menu: time from the fork until the X
 # server maps the main window and until the program first draws into it, and peak
-# RSS, over STARTS starts of each, alternated, under Xvfb at 120 dpi.
-#   bench/startup.sh [starts]     (at least 15, default 25; after make test, with
-#                                  scripts/install-deps bench)
+# RSS, over STARTS starts of each, alternated, under Xvfb at 120 dpi. Each starts in a
+# home of its own: empty, or with --progress-kept a store of 2,000 answers whose tick is
+# on, which quirbel2 opens after its first frame.
+#   bench/startup.sh [starts] [--progress-kept]   (starts: at least 15, default 25;
+#                                  after make test, with scripts/install-deps bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 starts=${1:-25}
-if ! [[ $starts =~ ^[0-9]+$ ]] || [ "$starts" -lt 15 ]; then
-  echo "usage: bench/startup.sh [starts]   (starts: a whole number, at least 15)" >&2
+progress=${2:-}
+if ! [[ $starts =~ ^[0-9]+$ ]] || [ "$starts" -lt 15 ] || ! [[ $progress =~ ^(|--progress-kept)$ ]]; then
+  echo "usage: bench/startup.sh [starts] [--progress-kept]   (starts: a whole number, at least 15)" >&2
   exit 2
 fi
-for tool in quirbel2 label_menu_window time_to_map; do
+tools=(quirbel2 label_menu_window time_to_map)
+[ -n "$progress" ] && tools+=(progress_driver)
+for tool in "${tools[@]}"; do
   [ -x "build/$tool" ] || {
     echo "startup.sh: build/$tool is missing: run scripts/install-deps bench, then make test" >&2
     exit 1
@@ -22,13 +27,20 @@ done
 if [ -z "${QUIRBEL_IN_XVFB:-}" ]; then
   # Without -noreset the server resets, some 50 ms, whenever its last client leaves.
   QUIRBEL_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 120 -noreset" \
-    "$root/bench/startup.sh" "$starts"
+    "$root/bench/startup.sh" "$starts" $progress
 fi
 export QT_FONT_DPI=120      # Qt reads the DPI from Xft.dpi, not from the X server
 export QT_QPA_PLATFORM=xcb  # never offscreen, whatever the caller's setting
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work  # as on a desktop session; else Qt warns at every start
+export HOME=$work/home         # never the learner's own store
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+mkdir "$HOME"
+if [ -n "$progress" ]; then
+  (cd data && QT_QPA_PLATFORM=offscreen "$root/build/progress_driver" answer 2000 >/dev/null 2>&1)
+  [ -s "$HOME/.local/share/Quirbel2/progress.sqlite" ] || { echo "startup.sh: no store was made" >&2; exit 1; }
+fi
 
 yardstick="label and menu window"
 quiz="Lëtzebuergesch Verben: Partizip"
@@ -51,7 +63,8 @@ for _ in $(seq "$starts"); do  # alternated, so that both see the same machine l
   start_once "$quiz" "$root/build/quirbel2" "$work/quiz"
 done
 
-paste -d ' ' "$work/yardstick" "$work/quiz" | awk -v starts="$starts" -v name="$yardstick" '
+paste -d ' ' "$work/yardstick" "$work/quiz" | awk -v starts="$starts" -v name="$yardstick" \
+  -v kept="${progress:+, progress kept (a store of 2,000 answers)}" '
   function median(values, n,   sorted, i, j, v) {
     for (i = 1; i <= n; i++) {
       v = values[i]
@@ -76,7 +89,7 @@ paste -d ' ' "$work/yardstick" "$work/quiz" | awk -v starts="$starts" -v name="$
   { ym[NR] = $1 / 1000; yf[NR] = $2 / 1000; yr[NR] = $3 / 1024
     qm[NR] = $4 / 1000; qf[NR] = $5 / 1000; qr[NR] = $6 / 1024 }
   END {
-    printf "Start-up under Xvfb (-noreset, 120 dpi), %d starts of each, alternated, after one unmeasured start of each.\n", starts
+    printf "Start-up under Xvfb (-noreset, 120 dpi), %d starts of each, alternated, after one unmeasured start of each%s.\n", starts, kept
     print "From the fork to the first map of the main window, median (min to max):"
     times(name, ym); times("quirbel2", qm); ratios(qm, ym)
     print "From the fork to the first frame drawn into it, median (min to max):"

@@ -5,6 +5,16 @@
 namespace {
 
 std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
+  if (kind == MistakeKind::Participle)
+    return "Partizip: " + diagnosis.ExpectedParticiple +
+           (diagnosis.TypedParticiple.empty() ? "" : " amplaz " + diagnosis.TypedParticiple);
+  if (kind == MistakeKind::Accents && diagnosis.Kinds.size() == 1) return "nëmmen den Accent oder den Trema";
+  return MistakeKindLabel(kind);
+}
+
+}  // namespace
+
+std::string MistakeKindLabel(MistakeKind kind) {
   switch (kind) {
     case MistakeKind::Pronoun:
       return "Pronom";
@@ -17,14 +27,13 @@ std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
     case MistakeKind::Reflexive:
       return "Reflexivpronom";
     case MistakeKind::Participle:
-      return "Partizip: " + diagnosis.ExpectedParticiple +
-             (diagnosis.TypedParticiple.empty() ? "" : " amplaz " + diagnosis.TypedParticiple);
+      return "Partizip";
     case MistakeKind::NRule:
       return "n-Regel";
     case MistakeKind::EnEnding:
       return "-en-Endung";
     case MistakeKind::Accents:
-      return diagnosis.Kinds.size() == 1 ? "nëmmen den Accent oder den Trema" : "Accent oder Trema";
+      return "Accent oder Trema";
     case MistakeKind::Capitals:
       return "Grouss- a Klengschreiwung";
     case MistakeKind::Blanks:
@@ -34,8 +43,6 @@ std::string Label(MistakeKind kind, const Diagnosis& diagnosis) {
   }
   return "anere Feeler";
 }
-
-}  // namespace
 
 std::vector<std::string> MistakeLabels(const Diagnosis& diagnosis) {
   std::vector<std::string> labels;

@@ -7,6 +7,10 @@
 #include "exercise/diagnosis.h"
 #include "exercise/exercise_record.h"
 
+// The name of a kind alone, to head a count of its mistakes: "Partizip", "Accent oder
+// Trema".
+std::string MistakeKindLabel(MistakeKind kind);
+
 // One label per kind, in the diagnosis's order. The participle's names the right one and
 // what was written instead ("Partizip: geschriwwen amplaz geschriwen"); the accent's,
 // which also covers the diaeresis, says "nëmmen" when it is the only mistake.

@@ -1,5 +1,7 @@
 #include "quiz_session.h"
 
+#include <algorithm>
+
 #include "exercise/mistake_labels.h"
 #include "exercise/question_setting.h"
 
@@ -65,9 +67,36 @@ QuizUpdate QuizSession::RepeatMistakes() {
   }
   Repetition repetition;
   repetition.Start(record_, settings_.ForQuestions(), random_);
+  return StartRepetition(std::move(repetition));
+}
+
+QuizUpdate QuizSession::StartPlanned(std::vector<Question> planned) {
+  if (std::optional<QuizMessage> message = NoQuestionMessage()) {
+    QuizUpdate update;
+    update.Message = std::move(message);
+    return update;
+  }
+  Repetition repetition;
+  repetition.Plan(std::move(planned));
+  return StartRepetition(std::move(repetition));
+}
+
+QuizUpdate QuizSession::StartRepetition(Repetition repetition) {
   QuizUpdate update = Reset(repetition.ExerciseLength());
   repetition_ = std::move(repetition);
   return update;
+}
+
+QuizUpdate QuizSession::Resume(const ExerciseSettings& settings) {
+  const int questionSetting = settings_.QuestionSetting;
+  QuizUpdate update = ChangeSettings(settings);
+  if (questionSetting == 0) {
+    settings_.QuestionSetting = 0;  // never started
+    return update;
+  }
+  settings_.QuestionSetting = std::max(settings.QuestionSetting, kLeastExerciseLength);
+  if (questionNumber_ != 0 || asking_) return update;  // begun after all: it keeps its length
+  return Reset(settings_.QuestionSetting);
 }
 
 std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
@@ -114,6 +143,7 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   allowances.BlanksAndCapitals = settings_.ForgiveBlanksAndCapitals;
   const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, extras_, allowances);
   record_.Add(answer);
+  if (journal_) journal_->Keep(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
   asking_ = false;
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "exercise/answer_journal.h"
 #include "exercise/exercise_record.h"
 #include "exercise/marking.h"
 #include "exercise/question.h"
@@ -80,6 +81,10 @@ class QuizSession {
  public:
   explicit QuizSession(UniformRandom& random);
 
+  // From now on every judged answer goes to journal before its verdict is returned;
+  // null for none.
+  void KeepAnswersIn(AnswerJournal* journal) { journal_ = journal; }
+
   // Once the lexicon has been read, with the extras of its side file (none without
   // one): 20 questions, a new exercise, the generator seeded. Never called when reading
   // failed, so that exercise has no question to ask.
@@ -94,6 +99,13 @@ class QuizSession {
   QuizUpdate NewExercise();
   // A new exercise of the questions answered wrong in this one; as NewExercise().
   QuizUpdate RepeatMistakes();
+  // A new exercise of these questions, in this order, then drawn ones up to at least 5;
+  // as NewExercise(). The "Fehler" box instead when no question can be asked now.
+  QuizUpdate StartPlanned(std::vector<Question> planned);
+  // Settings remembered from an earlier run, taken before the learner's first act: the
+  // check marks, and the number of questions, which the exercise not yet begun takes.
+  // Without a lexicon only the check marks are taken: there is no exercise to shape.
+  QuizUpdate Resume(const ExerciseSettings& settings);
   // New check marks. A change of the hidden infinitive empties the infinitive at once,
   // one of the gloss's language shows the question's gloss in it at once, one of
   // ExplainMistakes explains the verdict shown, or no longer; the others apply from
@@ -119,6 +131,8 @@ class QuizSession {
 
  private:
   QuizUpdate Reset(int newLength);
+  // A new exercise that asks what repetition plans.
+  QuizUpdate StartRepetition(Repetition repetition);
   QuizUpdate Ask();
   QuizUpdate Judge(const std::string& typed);
   // The "Fehler" box when no question can be asked now.
@@ -141,5 +155,6 @@ class QuizSession {
   Question question_;                    // the pending or last question, with its expected form
   std::optional<JudgedAnswer> verdict_;  // the answer whose verdict is shown
   ExerciseRecord record_;
-  Repetition repetition_;  // the mistakes the running exercise repeats, if any
+  Repetition repetition_;  // the questions the running exercise plans, if any
+  AnswerJournal* journal_ = nullptr;
 };

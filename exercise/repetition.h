@@ -1,5 +1,6 @@
 #pragma once
-// An exercise that asks the questions answered wrong in another one again.
+// An exercise that asks planned questions first: those answered wrong in another one,
+// or the questions planned from the learner's progress.
 //
 // Draws, so that tests can script them:
 // - Start() keeps the mistakes whose tense is still ticked and whose verb may still be
@@ -12,6 +13,7 @@
 //   after the n-th, a question drawn as in any exercise (DrawQuestion).
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "exercise/exercise_record.h"
@@ -22,10 +24,12 @@ class Repetition {
  public:
   // Plans the questions of record's mistakes; the exercise then has ExerciseLength().
   void Start(const ExerciseRecord& record, const QuestionSettings& settings, UniformRandom& random);
+  // Plans these questions, in this order, without a draw.
+  void Plan(std::vector<Question> questions) { planned_ = std::move(questions); }
   // Back to an exercise of drawn questions only.
   void Clear() { planned_.clear(); }
 
-  // The number of questions, at least 5, however few mistakes there are to repeat.
+  // The number of questions, at least 5, however few are planned.
   int ExerciseLength() const;
 
   // The question of number (from 1) of the running exercise; empty when WhyNoQuestion()

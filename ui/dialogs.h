@@ -16,4 +16,8 @@ class Dialogs {
   // An input box; returns the typed text, or defaultText when cancelled.
   virtual std::string InputBox(const std::string& caption, const std::string& prompt,
                                const std::string& defaultText) = 0;
+
+  // A question with the buttons "Jo" and "Neen"; true for "Jo". Closed any other way,
+  // or with Esc, it is "Neen": nothing is done that was not asked for.
+  virtual bool Confirm(const std::string& caption, const std::string& question) = 0;
 };

@@ -13,6 +13,7 @@
 #include "engine/word_tables.h"
 #include "exercise/exercise_record.h"
 #include "exercise/mistake_labels.h"
+#include "ui/cream_table.h"
 #include "ui/fit_text.h"
 #include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
@@ -22,37 +23,11 @@
 
 namespace {
 
-constexpr int kFontHeight = 15;
-constexpr int kRowHeight = 27;
+constexpr int kFontHeight = kTableFontHeight;
+constexpr int kRowHeight = kTableRowHeight;
 // Of a row with a long answer: the table still shows several rows at once.
 constexpr int kMaxRowHeight = 3 * kRowHeight;
 constexpr int kNumberWidth = 40;
-constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
-
-// Read-only cells on cream, headers that neither sort nor select.
-QTableWidget* MakeTable(QWidget* parent, const char* name, int rows, const QStringList& columns) {
-  auto* table = new QTableWidget(rows, static_cast<int>(columns.size()), parent);
-  table->setObjectName(name);
-  table->setFrameStyle(kSunkenBorder);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setSelectionMode(QAbstractItemView::NoSelection);
-  table->setFocusPolicy(Qt::ClickFocus);
-  table->setCornerButtonEnabled(false);
-  table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetBackgroundColour(table, kCream);
-  SetScaledFont(table, kFontHeight);
-  table->setHorizontalHeaderLabels(columns);
-  for (QHeaderView* header : {table->horizontalHeader(), table->verticalHeader()}) {
-    SetScaledFont(header, kFontHeight);
-    header->setSectionResizeMode(QHeaderView::Fixed);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    header->setHighlightSections(false);
-    header->setSectionsClickable(false);
-  }
-  table->horizontalHeader()->setFixedHeight(Scaled(kRowHeight));
-  table->verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
-  return table;
-}
 
 QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(ShownText(text)); }
 
@@ -70,7 +45,7 @@ TfMistakes::TfMistakes() {
   PlaceScaled(stExplanation, 16, 10, 1088, 26);
   SetScaledFont(stExplanation, kFontHeight);
 
-  sgTenses = MakeTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Falsch")});
+  sgTenses = MakeCreamTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Falsch")});
   sgTenses->setAccessibleName(QStringLiteral("Zäiten"));
   PlaceScaled(sgTenses, 16, 44, 334, 112);
   sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -86,9 +61,9 @@ TfMistakes::TfMistakes() {
       sgTenses->setItem(row, column, item);
     }
 
-  sgMistakes = MakeTable(this, "sgMistakes", 0,
-                         {QStringLiteral("Nr."), QStringLiteral("Verb"), QStringLiteral("Zäit a Persoun"),
-                          QStringLiteral("Geschriwwen"), QStringLiteral("Richteg"), QStringLiteral("Feeler")});
+  sgMistakes = MakeCreamTable(this, "sgMistakes", 0,
+                              {QStringLiteral("Nr."), QStringLiteral("Verb"), QStringLiteral("Zäit a Persoun"),
+                               QStringLiteral("Geschriwwen"), QStringLiteral("Richteg"), QStringLiteral("Feeler")});
   PlaceScaled(sgMistakes, 16, 172, 1088, 332);
   sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
   sgMistakes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 void QtDialogs::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
@@ -18,4 +19,14 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
   box.setTextValue(QString::fromStdString(defaultText));
   box.setCancelButtonText(QStringLiteral("Ofbriechen"));  // Qt has no Luxembourgish translation
   return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
+}
+
+bool QtDialogs::Confirm(const std::string& caption, const std::string& question) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(question),
+                  QMessageBox::Yes | QMessageBox::No, QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("Jo"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("Neen"));
+  box.setDefaultButton(QMessageBox::No);
+  box.setEscapeButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }

@@ -7,4 +7,5 @@ class QtDialogs final : public Dialogs {
  public:
   void ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) override;
   std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultText) override;
+  bool Confirm(const std::string& caption, const std::string& question) override;
 };

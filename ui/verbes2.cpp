@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include "lookup/verb_lookup.h"
 #include "ui/about_notifier.h"
@@ -17,6 +20,7 @@
 #include "ui/help.h"
 #include "ui/keyboard_access.h"
 #include "ui/mistakes.h"
+#include "ui/progress_window.h"
 #include "ui/screen_scale.h"
 #include "ui/widget_colours.h"
 #include "ui/window_placement.h"
@@ -71,7 +75,9 @@ const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
     {&TfVerbes::btQuestion, &TfVerbes::btQuestionClick},
 };
 
-TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs), session_(random) {
+TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random, LearnerProgress& progress)
+    : dialogs_(dialogs), random_(random), progress_(progress), session_(random) {
+  session_.KeepAnswersIn(&progress_);
   setObjectName("fVerbes");
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben: Partizip"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,6 +87,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random) : dialogs_(dialogs),
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
   ShowSettings();
+  ShowProgressState();
   KeepOnScreenWhenShown(this);
   ShowFocusFrame(this);
   ConnectHandlers();
@@ -94,6 +101,16 @@ void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes) {
 }
 
 void TfVerbes::AttachWindowsOnDemand(std::function<void()> create) { createWindows_ = std::move(create); }
+
+void TfVerbes::AttachProgressWindow(std::function<TfProgress&()> window) { progressWindow_ = std::move(window); }
+
+TfProgress& TfVerbes::ProgressWindow() {
+  if (!progressWindowBuilt_) {
+    progressWindowBuilt_ = &progressWindow_();
+    connect(progressWindowBuilt_, &TfProgress::removeRequested, this, Guarded(&TfVerbes::mSettingsProgressRemoveClick));
+  }
+  return *progressWindowBuilt_;
+}
 
 void TfVerbes::NeedWindows() {
   if (!conj_ && createWindows_) createWindows_();
@@ -111,11 +128,15 @@ void TfVerbes::ConnectHandlers() {
   connect(mExerciseConj, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseConjClick));
   connect(mExerciseMistakes, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseMistakesClick));
   connect(mExerciseRepeat, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseRepeatClick));
+  connect(mExerciseDue, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseDueClick));
+  connect(mExerciseProgress, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseProgressClick));
   connect(mExerciseExit, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseExitClick));
   connect(mSettingsQuestions, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsQuestionsClick));
   // The check items tick and untick themselves; the session takes their marks.
   for (const SettingItem& row : kSettingItems)
     connect(this->*row.item, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsClick));
+  connect(mSettingsProgress, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsProgressClick));
+  connect(mSettingsProgressRemove, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsProgressRemoveClick));
   connect(mHelpHelp, &QAction::triggered, this, Guarded(&TfVerbes::mHelpHelpClick));
   connect(mHelpAbout, &QAction::triggered, this, Guarded(&TfVerbes::mHelpAboutClick));
 }
@@ -199,7 +220,10 @@ void TfVerbes::SetQuestionCaption(const std::string& caption) {
   laQuestion->adjustSize();
 }
 
-void TfVerbes::btQuestionClick() { Show(session_.Press(edAnswer->text().toStdString())); }
+void TfVerbes::btQuestionClick() {
+  Show(session_.Press(edAnswer->text().toStdString()));
+  AfterKeeping();
+}
 
 void TfVerbes::edAnswerEnter() { Show(session_.EnterInAnswer(edAnswer->text().toStdString())); }
 
@@ -223,11 +247,26 @@ void TfVerbes::mExerciseMistakesClick() {
 
 void TfVerbes::mExerciseRepeatClick() { Show(session_.RepeatMistakes()); }
 
+void TfVerbes::mExerciseDueClick() {
+  std::vector<Question> plan = progress_.PlanDueExercise(session_.Verbs(), session_.Settings(), random_);
+  if (progress_.IsKept()) Show(session_.StartPlanned(std::move(plan)));
+  AfterKeeping();
+}
+
+void TfVerbes::mExerciseProgressClick() {
+  TfProgress& window = ProgressWindow();
+  window.ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
+  window.ShowInFront();
+  AfterKeeping();
+}
+
 void TfVerbes::mExerciseExitClick() { close(); }
 
 void TfVerbes::mSettingsQuestionsClick() {
   session_.TakeQuestionSetting(
       dialogs_.InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", session_.QuestionSettingText()));
+  progress_.Remember(session_.Settings());
+  AfterKeeping();
 }
 
 void TfVerbes::mSettingsClick() {
@@ -235,6 +274,65 @@ void TfVerbes::mSettingsClick() {
   for (const SettingItem& row : kSettingItems) settings.*row.setting = (this->*row.item)->isChecked();
   Show(session_.ChangeSettings(settings));
   ShowExplanationLine(settings.ExplainMistakes);
+  progress_.Remember(session_.Settings());
+  AfterKeeping();
+}
+
+// The item ticks and unticks itself; its mark then follows whether progress is kept.
+void TfVerbes::mSettingsProgressClick() {
+  if (mSettingsProgress->isChecked()) progress_.StartKeeping(session_.Settings());
+  else progress_.StopKeeping();
+  ShowProgressState();
+  TellProgressNotice();
+}
+
+void TfVerbes::mSettingsProgressRemoveClick() {
+  if (!dialogs_.Confirm("Fortschrëtt läschen", "All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen (" +
+                                                   progress_.Path() + ")? Da gëtt och net méi gespäichert."))
+    return;
+  progress_.Remove();
+  ShowProgressState();
+  TellProgressNotice();
+}
+
+void TfVerbes::ResumeProgress() {
+  if (const std::optional<ExerciseSettings> remembered = progress_.Resume(session_.Settings())) {
+    Show(session_.Resume(*remembered));
+    ShowSettings();
+  }
+  ShowProgressState();
+  // From the event loop: this may run inside the learner's first key or mouse press.
+  QTimer::singleShot(0, this, Guarded(&TfVerbes::TellProgressNotice));
+}
+
+void TfVerbes::ShowProgressState() {
+  const bool kept = progress_.IsKept();
+  mSettingsProgress->setChecked(kept);
+  mExerciseDue->setEnabled(kept);
+  mExerciseProgress->setEnabled(kept);
+  mSettingsProgressRemove->setEnabled(kept || progress_.HasStore());
+  if (!kept && progressWindowBuilt_) progressWindowBuilt_->hide();
+}
+
+void TfVerbes::TellProgressNotice() {
+  if (const std::optional<QuizMessage> notice = progress_.TakeNotice())
+    dialogs_.ShowMessage(notice->Caption, notice->Text,
+                         notice->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
+}
+
+void TfVerbes::AfterKeeping() {
+  ShowProgressState();
+  TellProgressNotice();
+  RefreshProgressWindow();
+}
+
+void TfVerbes::RefreshProgressWindow() {
+  if (progressWindowBuilt_ && progressWindowBuilt_->isVisible() && progress_.IsKept())
+    progressWindowBuilt_->ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
+}
+
+int TfVerbes::UtcOffsetMinutes() const {
+  return QDateTime::fromMSecsSinceEpoch(progress_.Time().NowMilliseconds()).offsetFromUtc() / 60;
 }
 
 // A minimised help window counts as hidden: the command brings it back.

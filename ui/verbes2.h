@@ -11,6 +11,7 @@
 #include "exercise/uniform_random.h"
 #include "lexicon/verb.h"
 #include "lexicon/verb_extras.h"
+#include "progress/learner_progress.h"
 #include "ui/dialogs.h"
 
 class QAction;
@@ -22,6 +23,7 @@ class TAboutNotifier;
 class TfConj;
 class TfHelp;
 class TfMistakes;
+class TfProgress;
 
 // The character height of the window's labels and edits, in pixels at 120 ppi.
 inline constexpr int kQuizFontHeight = 17;
@@ -35,7 +37,8 @@ class TfVerbes final : public QMainWindow {
   Q_OBJECT
 
  public:
-  TfVerbes(Dialogs& dialogs, UniformRandom& random);
+  // Every judged answer goes to progress, which keeps it only with the learner's consent.
+  TfVerbes(Dialogs& dialogs, UniformRandom& random, LearnerProgress& progress);
 
   // The windows that the lookup writes into, the help command shows and the record of
   // the running exercise fills; handed in once they exist, which start-up leaves until
@@ -44,6 +47,12 @@ class TfVerbes final : public QMainWindow {
   // A menu choice that needs those windows before they are handed in runs create,
   // which must build them and hand them in at once.
   void AttachWindowsOnDemand(std::function<void()> create);
+  // The progress window, which window builds the first time it is needed.
+  void AttachProgressWindow(std::function<TfProgress&()> window);
+
+  // Once the first frame is drawn, and before the learner's first act, when a store
+  // is there: a store whose tick is on is kept, and its settings are taken.
+  void ResumeProgress();
 
   // The creation handler, once the lexicon has been read: 20 questions, a new exercise,
   // the generator seeded. Not called when reading failed: no question can be asked then.
@@ -57,10 +66,14 @@ class TfVerbes final : public QMainWindow {
   void mExerciseConjClick();
   void mExerciseMistakesClick();
   void mExerciseRepeatClick();
+  void mExerciseDueClick();
+  void mExerciseProgressClick();
   void mExerciseExitClick();
   void mSettingsQuestionsClick();
   // Every check item of "Astellungen": the marks become the session's settings.
   void mSettingsClick();
+  void mSettingsProgressClick();
+  void mSettingsProgressRemoveClick();
   void mHelpHelpClick();
   void mHelpAboutClick();
   void btAccAiguClick();
@@ -101,6 +114,8 @@ class TfVerbes final : public QMainWindow {
   QAction* mExerciseConj = nullptr;
   QAction* mExerciseMistakes = nullptr;
   QAction* mExerciseRepeat = nullptr;
+  QAction* mExerciseDue = nullptr;
+  QAction* mExerciseProgress = nullptr;
   QAction* mExerciseExit = nullptr;
   QMenu* mSettings = nullptr;
   QAction* mSettingsQuestions = nullptr;
@@ -117,6 +132,8 @@ class TfVerbes final : public QMainWindow {
   QAction* mSettingsEnglish = nullptr;
   QAction* mSettingsForgive = nullptr;
   QAction* mSettingsEnterAnswers = nullptr;
+  QAction* mSettingsProgress = nullptr;
+  QAction* mSettingsProgressRemove = nullptr;
   QMenu* mHelp = nullptr;
   QAction* mHelpHelp = nullptr;
   QAction* mHelpAbout = nullptr;
@@ -154,11 +171,26 @@ class TfVerbes final : public QMainWindow {
   void AppendToAnswer(const QPushButton* key);
   // Has the attached windows built now if they are not there yet.
   void NeedWindows();
+  TfProgress& ProgressWindow();
+  // The tick and the items that need a store, as the progress is kept now.
+  void ShowProgressState();
+  // What the learner must be told about the store, if anything.
+  void TellProgressNotice();
+  // After a step that may have written to the store.
+  void AfterKeeping();
+  // The figures of an open progress window, anew.
+  void RefreshProgressWindow();
+  // Minutes from UTC at the clock's time, for the local days of the figures.
+  int UtcOffsetMinutes() const;
 
   Dialogs& dialogs_;
+  UniformRandom& random_;
+  LearnerProgress& progress_;
   QuizSession session_;
   TfConj* conj_ = nullptr;
   TfHelp* help_ = nullptr;
   TfMistakes* mistakes_ = nullptr;
   std::function<void()> createWindows_;
+  std::function<TfProgress&()> progressWindow_;
+  TfProgress* progressWindowBuilt_ = nullptr;
 };

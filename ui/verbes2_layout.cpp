@@ -15,6 +15,8 @@
 #include "ui/verbes2.h"
 #include "ui/widget_colours.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Background { Default, Window, Silver, Cream };
@@ -206,6 +208,13 @@ void TfVerbes::BuildMenu() {
       AddExplainedItem(mExercise, "mExerciseRepeat", "Feeler widderhuelen",
                        "En neien Exercice mat de Froen ufänken, déi falsch beäntwert goufen (op d'mannst 5 Froen).");
   mExerciseRepeat->setEnabled(false);  // until there is a mistake to repeat
+  // Enabled while progress is kept.
+  mExerciseDue = AddExplainedItem(mExercise, "mExerciseDue", "Fälleg Froen",
+                                  "En neien Exercice mat de Formen ufänken, déi fälleg sinn; sinn et der manner wéi "
+                                  "d'Zuel vun de Froen, kommen nei Froen dobäi.");
+  mExerciseProgress =
+      AddExplainedItem(mExercise, "mExerciseProgress", "Fortschrëtt",
+                       "D'Äntwerte vun de leschten 30 Deeg, d'Feeler an d'Formen, déi fälleg sinn, weisen.");
   mExercise->setToolTipsVisible(true);
   mExerciseExit = AddItem(mExercise, "mExerciseExit", "Verloossen");
   SetShortcut(mExerciseExit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -233,6 +242,14 @@ void TfVerbes::BuildMenu() {
       "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem Grousse Buschtaf um Ufank."));
   mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
   mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
+  const QString store =
+      progress_.Path().empty() ? QString() : u" ("_s + QString::fromStdString(progress_.Path()) + u')';
+  mSettingsProgress = AddSetting(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
+  mSettingsProgress->setToolTip(u"All Äntwerten an d'Astellunge späicheren"_s + store +
+                                u". Si bleiwen do, bis se mat \"Fortschrëtt läschen\" geläscht ginn."_s);
+  mSettingsProgressRemove = AddItem(mSettings, "mSettingsProgressRemove", "Fortschrëtt läschen");
+  mSettingsProgressRemove->setToolTip(u"All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen"_s + store +
+                                      u'.');
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 

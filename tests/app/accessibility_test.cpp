@@ -70,9 +70,14 @@ class AccessibilityTest : public QObject {
   void everyControlOfEveryWindowHasAName() {
     ProgramFixture program({kafen});
     Choose("mHelpAbout");  // the about panel too
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");  // and the progress window, built when it is first opened
     Walk walk;
-    const std::pair<QWidget*, QString> windows[] = {
-        {fVerbes(), u"fVerbes"_s}, {fHelp(), u"fHelp"_s}, {fConj(), u"fConj"_s}, {fMistakes(), u"fMistakes"_s}};
+    const std::pair<QWidget*, QString> windows[] = {{fVerbes(), u"fVerbes"_s},
+                                                    {fHelp(), u"fHelp"_s},
+                                                    {fConj(), u"fConj"_s},
+                                                    {fMistakes(), u"fMistakes"_s},
+                                                    {fProgress(), u"fProgress"_s}};
     for (const auto& [window, name] : windows) {
       Visit(Interface(window), name, walk);
       // The walk reaches every edit, memo, button and table the window holds.

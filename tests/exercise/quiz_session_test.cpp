@@ -833,4 +833,122 @@ TEST(QuizSession, RepeatingWhenNothingCanBeAskedShowsWhyAndChangesNothing) {
   }
 }
 
+// Takes every answer the session hands over.
+class JournalSpy final : public AnswerJournal {
+ public:
+  void Keep(const JudgedAnswer& answer) override { kept.push_back(answer); }
+  std::vector<JudgedAnswer> kept;
+};
+
+TEST(QuizSession, EveryJudgedAnswerIsKeptOnceBeforeItsVerdictIsReturned) {
+  Quiz quiz(kThreeVerbs);
+  JournalSpy journal;
+  quiz.session.KeepAnswersIn(&journal);
+  quiz.Ask({0, 1, 0, 0});
+  EXPECT_TRUE(journal.kept.empty());  // asking is no answer
+  const QuizUpdate verdict = quiz.session.Press("ech hu kaaft");
+  ASSERT_EQ(journal.kept.size(), 1u);
+  EXPECT_EQ(journal.kept[0].Typed, "ech hu kaaft");
+  EXPECT_TRUE(journal.kept[0].Right);
+  EXPECT_EQ(journal.kept[0].Number, 1);
+
+  ExerciseWithThreeMistakes(quiz);  // a new exercise of five
+  ASSERT_EQ(journal.kept.size(), 6u);
+  EXPECT_FALSE(journal.kept[2].Right);
+  EXPECT_EQ(journal.kept[2].Mistake, quiz.session.Record().Mistakes()[0].Mistake);
+  // The answers of a repeated exercise too.
+  quiz.random.Script({0, 0});
+  quiz.screen.Apply(quiz.session.RepeatMistakes());
+  quiz.AskAndAnswer({}, "x");
+  EXPECT_EQ(journal.kept.size(), 7u);
+  EXPECT_EQ(journal.kept.back().Typed, "x");
+  quiz.session.KeepAnswersIn(nullptr);
+  quiz.AskAndAnswer({}, "y");
+  EXPECT_EQ(journal.kept.size(), 7u);
+}
+
+// The question of that form, as the exercise builds it.
+Question Planned(const TVerb0& verb, const std::string& tense, const std::string& number = "", int person = 0,
+                 const std::string& gender = "") {
+  Question q;
+  q.Verb = verb;
+  q.Tense = tense;
+  q.Number = number;
+  q.Person = person;
+  q.Gender = gender;
+  ExerciseSettings every;
+  every.AskParticiple = true;
+  return *AskAgain(q, every.ForQuestions());
+}
+
+TEST(QuizSession, APlannedExerciseAsksItsQuestionsInOrderThenDraws) {
+  Quiz quiz(kThreeVerbs);
+  JournalSpy journal;
+  quiz.session.KeepAnswersIn(&journal);
+  quiz.AskAndAnswer({0, 1, 0, 0}, "x");
+  const std::vector<Question> planned = {
+      Planned(goen, "Plusquamperfekt", "singulier", 3, "f"), Planned(kThreeVerbs[0], "Perfekt", "pluriel", 2),
+      Planned(kThreeVerbs[0], "Partizip"), Planned(iergeren, "Perfekt", "singulier", 1)};
+  quiz.screen.Apply(quiz.session.StartPlanned(planned));
+  for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
+  EXPECT_EQ(quiz.session.ExerciseLength(), 5);
+  EXPECT_TRUE(quiz.session.Record().Mistakes().empty());
+
+  quiz.AskAndAnswer({}, "si war gaangen");
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 5");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Plusquamperfekt (3. Pers. singulier, f)");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+  quiz.AskAndAnswer({}, "dir huet kaaft");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (2. Pers. pluriel)");
+  EXPECT_EQ(quiz.screen[QuizField::Wrong], "1");
+  // A planned question of a tense no longer ticked gives way to a drawn one.
+  quiz.Change(&ExerciseSettings::AskParticiple, false);
+  quiz.AskAndAnswer({1, 1, 1, 0}, "mir si gaangen");
+  EXPECT_EQ(quiz.screen[QuizField::Conj], "Perfekt (1. Pers. pluriel)");
+  quiz.AskAndAnswer({}, "ech hu mech geiergert");
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "sech iergeren");
+  quiz.AskAndAnswer({0, 2, 0, 0}, "ech hat kaaft");
+  EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kEnd});
+  EXPECT_TRUE(quiz.random.AllUsed());
+  EXPECT_EQ(journal.kept.size(), 6u);  // counted and kept as any answer
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "4");
+  EXPECT_TRUE(quiz.session.CanRepeat());
+
+  quiz.Tenses(false, false, false);
+  const QuizUpdate refused = quiz.session.StartPlanned(planned);
+  EXPECT_EQ(refused.Message, kNoTense);
+  EXPECT_TRUE(refused.Texts.empty());
+}
+
+TEST(QuizSession, RememberedSettingsShapeTheExerciseNotYetBegun) {
+  Quiz quiz({kafen});
+  ExerciseSettings remembered = quiz.session.Settings();
+  remembered.OutOf100 = true;
+  remembered.HideInfinitive = true;
+  remembered.QuestionSetting = 7;
+  quiz.screen.Apply(quiz.session.Resume(remembered));
+  EXPECT_TRUE(quiz.session.Settings().OutOf100);
+  EXPECT_EQ(quiz.session.QuestionSettingText(), "7");
+  quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 7");
+  EXPECT_EQ(quiz.screen[QuizField::Verb], "");
+  EXPECT_EQ(quiz.screen[QuizField::Mark], "100");
+
+  // Once begun, the exercise keeps its length.
+  remembered.QuestionSetting = 9;
+  quiz.screen.Apply(quiz.session.Resume(remembered));
+  EXPECT_EQ(quiz.session.ExerciseLength(), 7);
+  EXPECT_EQ(quiz.session.QuestionSettingText(), "9");
+  EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
+
+  // Without a lexicon there is no exercise to shape.
+  Quiz unread;
+  unread.screen.Apply(unread.session.Resume(remembered));
+  EXPECT_TRUE(unread.session.Settings().OutOf100);
+  EXPECT_EQ(unread.session.ExerciseLength(), 0);
+  unread.Ask({});
+  EXPECT_EQ(unread.screen.label, "Fro");
+  EXPECT_TRUE(unread.screen.TakeMessages().empty());
+}
+
 }  // namespace

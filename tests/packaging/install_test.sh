@@ -11,6 +11,7 @@ fail() { echo "FAIL: $*"; exit 1; }
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install exited with $?"
 expected="bin/quirbel2
 bin/verbtable
+lib/quirbel2/libquirbel2-charts.so
 share/applications/$id.desktop
 share/doc/quirbel2/LICENSE
 share/icons/hicolor/scalable/apps/$id.svg

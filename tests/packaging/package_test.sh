@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The .deb that `make package` builds holds the program, verbtable, the lexicon and its
-# side file, the desktop entry (pointing into /usr), the metainfo and the icon, and
-# depends on Qt.
+# side file, the chart library, the desktop entry (pointing into /usr), the metainfo and
+# the icon, and depends on Qt Widgets, Qt Charts and SQLite through dpkg-shlibdeps.
 set -u
 build=$1 id=$2
 out=$(mktemp -d)
@@ -12,13 +12,17 @@ fail() { echo "FAIL: $*"; exit 1; }
 deb=$(ls "$out"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "no .deb was built"
 listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
-for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/share/quirbel2/verbes.txt \
+for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/lib/quirbel2/libquirbel2-charts.so \
+            ./usr/share/quirbel2/verbes.txt \
             ./usr/share/quirbel2/verbes-extra.tsv \
             "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/quirbel2/LICENSE; do
   grep -qx -- "$path" <<<"$listing" || fail "$path is not in the package"
 done
-dpkg-deb -f "$deb" Depends | grep -q libqt6widgets6 || fail "the package does not depend on Qt Widgets"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6charts6 libsqlite3-0; do
+  grep -q "$library" <<<"$depends" || fail "the package does not depend on $library: $depends"
+done
 dpkg-deb -x "$deb" "$out/root"
 grep -qx "Exec=/usr/bin/quirbel2" "$out/root/usr/share/applications/$id.desktop" || fail "Exec in the package"
 ! grep -q "^Path=" "$out/root/usr/share/applications/$id.desktop" || fail "the entry sets a working directory"

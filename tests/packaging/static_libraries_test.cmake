@@ -1,5 +1,6 @@
 # Configured with -DBUILD_SHARED_LIBS=ON, every library of the project stays static, so
-# that an installed program needs no library of the build tree. The configuration is
+# that an installed program needs no library of the build tree. The one module, the
+# chart library that the progress window loads, is installed with the program. The configuration is
 # read through CMake's file API; the build is not repeated, which would cost more than
 # all the other tests together.
 #   cmake -DSOURCE=DIR -DSCRATCH=DIR -DGENERATOR=G -DCOMPILER=CXX -P static_libraries_test.cmake
@@ -27,7 +28,7 @@ foreach(i RANGE ${last})
   string(JSON type GET "${target}" type)
   if(type STREQUAL "STATIC_LIBRARY")
     list(APPEND static ${name})
-  elseif(type MATCHES "^(SHARED|MODULE)_LIBRARY$")
+  elseif(type STREQUAL "SHARED_LIBRARY" OR (type STREQUAL "MODULE_LIBRARY" AND NOT name STREQUAL "day_chart"))
     list(APPEND shared ${name})
   endif()
 endforeach()

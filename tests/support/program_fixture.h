@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/application_windows.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/question_draws.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"
@@ -25,6 +26,7 @@
 #include "ui/conj2.h"
 #include "ui/help.h"
 #include "ui/mistakes.h"
+#include "ui/progress_window.h"
 #include "ui/verbes2.h"
 
 struct NoLexiconFile {};
@@ -32,6 +34,12 @@ struct NoLexiconFile {};
 // How far the fixture takes the start: until every window exists and the quiz window
 // is active, or only as far as main() goes before it runs the event loop.
 enum class StartedUntil { EveryWindowExists, EventLoop };
+
+// The learner's store of a program started in folder: inside it, never in the home.
+inline QString StorePathIn(const QString& folder) { return folder + QStringLiteral("/data/Quirbel2/progress.sqlite"); }
+
+// 2024-03-15 12:00 UTC, where the fixture's clock starts.
+inline constexpr std::int64_t kFixtureNow = 1710504000000;
 
 // Writes the lines as the file path.
 inline void WriteLexicon(const QString& path, const std::vector<std::string>& lines) {
@@ -51,13 +59,15 @@ class ProgramFixture {
 
   explicit ProgramFixture(NoLexiconFile) : previous_(QDir::currentPath()) { Start(StartedUntil::EveryWindowExists); }
 
-  // Starts after prepare has made what it likes of verbes.txt in the given folder, the
-  // working directory; the program runs from programFolder.
+  // Starts after prepare has made what it likes of verbes.txt (and of the store, at
+  // StorePathIn) in the given folder, the working directory; the program runs from
+  // programFolder.
   explicit ProgramFixture(const std::function<void(const QString& folder)>& prepare,
-                          const QString& programFolder = QCoreApplication::applicationDirPath())
+                          const QString& programFolder = QCoreApplication::applicationDirPath(),
+                          StartedUntil until = StartedUntil::EveryWindowExists)
       : previous_(QDir::currentPath()) {
     prepare(folder_.path());
-    Start(StartedUntil::EveryWindowExists, programFolder);
+    Start(until, programFolder);
   }
 
   ~ProgramFixture() {
@@ -72,16 +82,19 @@ class ProgramFixture {
     return *running_;
   }
   const ApplicationWindows& windows() const { return *windows_; }
+  QString StorePath() const { return StorePathIn(folder_.path()); }
 
   ScriptedDialogs dialogs;
   ScriptedRandom random;
+  FakeClock clock{kFixtureNow};
 
  private:
   void Start(StartedUntil until, const QString& programFolder = QCoreApplication::applicationDirPath()) {
     SetApplicationIdentity();
     QDir::setCurrent(folder_.path());
     running_ = this;
-    windows_ = std::make_unique<ApplicationWindows>(dialogs, random, programFolder.toStdString());
+    windows_ = std::make_unique<ApplicationWindows>(dialogs, random, clock, programFolder.toStdString(),
+                                                    StorePath().toStdString());
     TfVerbes& quiz = windows_->fVerbes();
     quiz.show();
     if (until == StartedUntil::EventLoop) return;
@@ -103,6 +116,7 @@ inline TfVerbes* fVerbes() { return &ProgramFixture::Running().windows().fVerbes
 inline TfConj* fConj() { return ProgramFixture::Running().windows().fConj(); }
 inline TfHelp* fHelp() { return ProgramFixture::Running().windows().fHelp(); }
 inline TfMistakes* fMistakes() { return ProgramFixture::Running().windows().fMistakes(); }
+inline TfProgress* fProgress() { return ProgramFixture::Running().windows().fProgress(); }
 
 template <typename T>
 T* Find(const char* name) {

@@ -108,6 +108,39 @@ class QtDialogsTest : public QObject {
     });
     QCOMPARE(QtDialogs().InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", "20"), std::string("20"));
   }
+
+  // Only "Jo" says yes; Esc and the closed box say no.
+  void questionAsksWithJoAndNeen_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("Jo") << u"Jo"_s << true;
+    QTest::newRow("Neen") << u"Neen"_s << false;
+    QTest::newRow("Esc") << u"Esc"_s << false;
+    QTest::newRow("closed") << u"closed"_s << false;
+  }
+
+  void questionAsksWithJoAndNeen() {
+    QFETCH(QString, how);
+    QFETCH(bool, yes);
+    QStringList buttons;
+    QString caption, text, defaultButton;
+    WhenShown<QMessageBox>([&](QMessageBox* box) {
+      caption = box->windowTitle();
+      text = box->text();
+      for (QAbstractButton* button : box->buttons()) buttons << button->text();
+      if (box->defaultButton()) defaultButton = box->defaultButton()->text();
+      if (how == u"Jo"_s) box->button(QMessageBox::Yes)->click();
+      else if (how == u"Neen"_s) box->button(QMessageBox::No)->click();
+      else if (how == u"Esc"_s) QTest::keyClick(box, Qt::Key_Escape);
+      else box->close();
+    });
+    QCOMPARE(QtDialogs().Confirm("Fortschrëtt läschen", "Alles läschen?"), yes);
+    QCOMPARE(caption, u"Fortschrëtt läschen"_s);
+    QCOMPARE(text, u"Alles läschen?"_s);
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{u"Jo"_s, u"Neen"_s}));
+    QCOMPARE(defaultButton, u"Neen"_s);
+  }
 };
 
 QTEST_MAIN(QtDialogsTest)

@@ -1,0 +1,156 @@
+#include "progress_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <algorithm>
+
+#include "engine/display_infinitive.h"
+#include "engine/word_tables.h"
+#include "exercise/mistake_labels.h"
+#include "progress/progress_store.h"
+#include "ui/cream_table.h"
+#include "ui/day_chart.h"
+#include "ui/fit_text.h"
+#include "ui/screen_scale.h"
+#include "ui/tool_window.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+const QDate kFirstDay(1970, 1, 1);
+
+QTableWidgetItem* Number(int value) {
+  auto* item = new QTableWidgetItem(QString::number(value));
+  item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  return item;
+}
+
+QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(ShownText(text)); }
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setAccessibleName(text);
+  PlaceScaled(label, left, top, width, 26);
+  SetScaledFont(label, kTableFontHeight);
+  return label;
+}
+
+}  // namespace
+
+TfProgress::TfProgress() {
+  SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 677);
+  SetScaledFont(this, 13);  // the buttons' captions fit their widths
+
+  QString chartError;
+  chDays = MakeDayChart(this, chartError);
+  const QString chartName = QStringLiteral("Äntwerte vun de leschten 30 Deeg");
+  if (chDays) {
+    chDays->setObjectName("chDays");
+    chDays->setAccessibleName(chartName);
+    PlaceScaled(chDays, 16, 10, 1088, 300);
+  } else {
+    stNoChart = AddLabel(this, "stNoChart", chartName + QStringLiteral(" (") + chartError + u')', 16, 10, 1088);
+    stNoChart->setWordWrap(true);
+    stNoChart->setFixedHeight(Scaled(60));
+  }
+  stNoAnswers = AddLabel(this, "stNoAnswers", QStringLiteral("Nach keng Äntwert gespäichert."), 24, 46, 600);
+  stNoAnswers->raise();
+
+  sgTenses = MakeCreamTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Richteg")});
+  sgTenses->setAccessibleName(QStringLiteral("Gefrot a richteg"));
+  PlaceScaled(sgTenses, 16, 322, 290, 112);
+  QStringList tenses;
+  for (std::string_view tense : Tenses) tenses << QString::fromUtf8(tense.data(), static_cast<int>(tense.size()));
+  sgTenses->setVerticalHeaderLabels(tenses);
+  sgTenses->verticalHeader()->setFixedWidth(Scaled(140));
+  sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(72));
+
+  sgMistakes = MakeCreamTable(this, "sgMistakes", 0, {QStringLiteral("Feeler"), QStringLiteral("Zuel")});
+  sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
+  PlaceScaled(sgMistakes, 322, 322, 330, 302);
+  sgMistakes->verticalHeader()->hide();
+  sgMistakes->setColumnWidth(0, Scaled(240));
+  sgMistakes->setColumnWidth(1, Scaled(66));
+
+  // Today and the seven days after it.
+  sgDue = MakeCreamTable(this, "sgDue", 8, {QStringLiteral("Fälleg")});
+  sgDue->setAccessibleName(QStringLiteral("Fälleg"));
+  PlaceScaled(sgDue, 668, 322, 140, 247);
+  sgDue->verticalHeader()->setFixedWidth(Scaled(70));
+  sgDue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgDue->setColumnWidth(0, Scaled(66));
+
+  sgLapses = MakeCreamTable(this, "sgLapses", 0, {QStringLiteral("Verb"), QStringLiteral("Vergiess")});
+  sgLapses->setAccessibleName(QStringLiteral("Vergiess"));
+  PlaceScaled(sgLapses, 824, 322, 280, 302);
+  sgLapses->verticalHeader()->hide();
+  sgLapses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  sgLapses->setColumnWidth(0, Scaled(196));
+  sgLapses->setColumnWidth(1, Scaled(80));
+
+  btRemove = new QPushButton(QStringLiteral("Fortschrëtt läschen"), this);
+  btRemove->setObjectName("btRemove");
+  btRemove->setAccessibleName(btRemove->text());
+  PlaceScaled(btRemove, 16, 636, 170, 31);
+  btRemove->setAutoDefault(false);
+  connect(btRemove, &QPushButton::clicked, this, &TfProgress::removeRequested);
+
+  btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
+  btClose->setObjectName("btClose");
+  btClose->setAccessibleName(btClose->text());
+  PlaceScaled(btClose, 1010, 636, 94, 31);
+  btClose->setAutoDefault(false);
+  connect(btClose, &QPushButton::clicked, this, &TfProgress::btCloseClick);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &TfProgress::btCloseClick);
+}
+
+void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verbs) {
+  std::vector<ChartDay> days;
+  bool anyAnswer = false;
+  for (const DayTally& day : summary.Days) {
+    days.push_back({kFirstDay.addDays(day.Day), day.Asked, day.Right});
+    anyAnswer = anyAnswer || day.Asked > 0;
+  }
+  if (chDays) chDays->ShowDays(days);
+  stNoAnswers->setVisible(!anyAnswer);
+
+  for (int row = 0; row < Tenses.Count; ++row) {
+    sgTenses->setItem(row, 0, Number(summary.Tenses[static_cast<std::size_t>(row)].Asked));
+    sgTenses->setItem(row, 1, Number(summary.Tenses[static_cast<std::size_t>(row)].Right));
+  }
+
+  sgMistakes->setRowCount(static_cast<int>(summary.Mistakes.size()));
+  for (int row = 0; row < sgMistakes->rowCount(); ++row) {
+    const MistakeTally& tally = summary.Mistakes[static_cast<std::size_t>(row)];
+    sgMistakes->setItem(row, 0, Cell(MistakeKindLabel(tally.Kind)));
+    sgMistakes->setItem(row, 1, Number(tally.Count));
+  }
+
+  const QDate today = days.empty() ? QDate() : days.back().Date;
+  QStringList dayNames = {QStringLiteral("Haut")};
+  for (int ahead = 1; ahead <= 7; ++ahead) dayNames << today.addDays(ahead).toString(QStringLiteral("dd.MM."));
+  sgDue->setVerticalHeaderLabels(dayNames);
+  sgDue->setItem(0, 0, Number(summary.DueToday));
+  for (int ahead = 1; ahead <= 7; ++ahead)
+    sgDue->setItem(ahead, 0, Number(summary.DueNextDays[static_cast<std::size_t>(ahead - 1)]));
+
+  sgLapses->setRowCount(static_cast<int>(summary.MostLapsed.size()));
+  for (int row = 0; row < sgLapses->rowCount(); ++row) {
+    const VerbLapses& verb = summary.MostLapsed[static_cast<std::size_t>(row)];
+    const auto entry = std::find_if(verbs.begin(), verbs.end(),
+                                    [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
+    sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));
+    sgLapses->setItem(row, 1, Number(verb.Lapses));
+  }
+}
+
+void TfProgress::ShowInFront() { ShowRestoredInFront(this); }
+
+// Not the main window: closing only hides it.
+void TfProgress::btCloseClick() { close(); }
