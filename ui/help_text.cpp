@@ -162,6 +162,28 @@ const std::vector<std::string>& HelpLines() {
       "Am Menü \"Astellungen\": mat Enter gëtt d'Äntwert ofginn, an nach eng Kéier Enter stellt déi nächst Fro. "
       "Normalerweis ass dës Astellung net ausgewielt.",
       "",
+      "Fortschrëtt späicheren:",
+      "-----------------------",
+      "Am Menü \"Astellungen\": all Äntwerten an d'Astellunge gi gespäichert, a wann de Programm nees ufänkt, huet en "
+      "dës Astellungen erëm. Normalerweis ass dës Astellung net ausgewielt, an da gëtt näischt gespäichert.",
+      "",
+      "Fortschrëtt läschen:",
+      "--------------------",
+      "Am Menü \"Astellungen\" an an der Fënster \"Fortschrëtt\": läscht alles, wat gespäichert ass, wann een d'Fro "
+      "mat \"Jo\" beäntwert; da gëtt och näischt méi gespäichert.",
+      "",
+      "Fälleg Froen:",
+      "-------------",
+      "Am Menü \"Exercice\", wann de Fortschrëtt gespäichert gëtt: fänkt en neien Exercice mat de Formen un, déi "
+      "fälleg sinn; sinn et der manner wéi d'Zuel vun de Froen, kommen nei Froen dobäi, an d'Hallschent vun den neie "
+      "Froen iwwt de Feeler, deen een am meeschte mécht.",
+      "",
+      "Fortschrëtt:",
+      "------------",
+      "Am Menü \"Exercice\": weist d'Äntwerte vun de leschten 30 Deeg, wéi vill Froe fir all Zäit gestallt a wéi vill "
+      "dovu richteg beäntwert goufen, d'Feeler, d'Formen, déi haut an an den nächste 7 Deeg fälleg sinn, an d'Verben, "
+      "déi vergiess goufen.",
+      "",
       "Ctrl+1 bis Ctrl+6:",
       "------------------",
       "Ctrl+1 tippt é, Ctrl+2 è, Ctrl+3 ë, Ctrl+4 ä, Ctrl+5 ö a Ctrl+6 ü, grad ewéi déi sechs Knäppercher ënnert dem "
