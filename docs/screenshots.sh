@@ -11,10 +11,14 @@ if [ -z "${QUIRBEL_IN_XVFB:-}" ]; then
 fi
 export QT_FONT_DPI=120  # Qt reads the DPI from Xft.dpi, not from the X server
 docs=$PWD/docs
+# A home of its own: a store the learner keeps would change what the windows show.
+home=$(mktemp -d)
+export HOME=$home XDG_RUNTIME_DIR=$home
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 cd data
 ../build/quirbel2 &
 program=$!
-trap 'kill $program 2>/dev/null || true' EXIT
+trap 'kill $program 2>/dev/null || true; rm -rf "$home"' EXIT
 
 quiz=$(xdotool search --sync --onlyvisible --name '^Lëtzebuergesch Verben: Partizip$' | head -1)
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
