@@ -5,9 +5,10 @@
 
 namespace {
 
-const std::array<std::pair<MistakeKind, const char*>, 11> kCodes = {{
+const std::array<std::pair<MistakeKind, const char*>, 12> kCodes = {{
     {MistakeKind::Pronoun, "pronoun"},
     {MistakeKind::Auxiliary, "auxiliary"},
+    {MistakeKind::AuxiliaryForm, "auxiliary-form"},
     {MistakeKind::Tense, "tense"},
     {MistakeKind::Reflexive, "reflexive"},
     {MistakeKind::Participle, "participle"},

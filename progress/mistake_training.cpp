@@ -11,7 +11,7 @@ namespace {
 
 bool NeedsCompoundTense(MistakeKind kind) {
   return kind == MistakeKind::Pronoun || kind == MistakeKind::Tense || kind == MistakeKind::Auxiliary ||
-         kind == MistakeKind::Reflexive;
+         kind == MistakeKind::AuxiliaryForm || kind == MistakeKind::Reflexive;
 }
 
 bool HasTraining(MistakeKind kind) {

@@ -2,8 +2,8 @@
 // Which forms train a kind of mistake: those that give the learner the chance to make
 // it again.
 //
-// - Pronoun, Tense: any Perfekt or Plusquamperfekt form (the participle alone has no
-//   pronoun and no auxiliary).
+// - Pronoun, AuxiliaryForm, Tense: any Perfekt or Plusquamperfekt form (the participle
+//   alone has no pronoun and no auxiliary).
 // - Auxiliary: a Perfekt or Plusquamperfekt form of a verb that takes sinn.
 // - Reflexive: a Perfekt or Plusquamperfekt form of a pronominal verb.
 // - Participle: any form of a verb whose participle is irregular or has metaphony (the

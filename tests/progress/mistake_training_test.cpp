@@ -25,6 +25,7 @@ TEST(MistakeTraining, DrawsFromTheVerbsAndTensesThatCanShowTheKind) {
   const TrainingCase cases[] = {
       {MistakeKind::Pronoun, all, false},
       {MistakeKind::Auxiliary, {"goen"}, false},
+      {MistakeKind::AuxiliaryForm, all, false},
       {MistakeKind::Tense, all, false},
       {MistakeKind::Reflexive, {"ameséieren"}, false},
       {MistakeKind::Participle, {"goen", "un-sträichen"}, true},
