@@ -5,6 +5,7 @@
 #include "exercise/exercise_record.h"
 #include "exercise/mistake_labels.h"
 #include "lexicon/verb_list.h"
+#include "tests/support/asked_form.h"
 #include "tests/support/fixture_line.h"
 
 namespace {
@@ -23,15 +24,7 @@ const VerbExtras kExtras = ParseVerbExtras(
     "halen\t\tto hold\n");
 
 Question Asked(const TVerb0& verb, const std::string& tense, const std::string& number, int person, bool noEn = false) {
-  Question q;
-  q.Verb = verb;
-  q.Tense = tense;
-  q.Number = number;
-  q.Person = person;
-  QuestionSettings every;
-  every.AskParticiple = true;
-  every.NoEnEndings = noEn;
-  return *AskAgain(q, every);
+  return AskedForm(verb, tense, number, person, "", noEn);
 }
 
 std::vector<std::string> Texts(const std::vector<AcceptedForm>& forms) {

@@ -6,6 +6,7 @@
 #include "exercise/answer_check.h"
 #include "exercise/mistake_labels.h"
 #include "lexicon/verb_list.h"
+#include "tests/support/asked_form.h"
 #include "tests/support/fixture_line.h"
 
 namespace {
@@ -36,24 +37,9 @@ const std::map<std::string, TVerb0>& Lexicon() {
   return verbs;
 }
 
-// The question as the exercise asks it, with its expected form built.
-Question Asked(const TVerb0& verb, const std::string& tense, const std::string& number, int person,
-               const std::string& gender, bool noEn) {
-  Question q;
-  q.Verb = verb;
-  q.Tense = tense;
-  q.Number = number;
-  q.Person = person;
-  q.Gender = gender;
-  QuestionSettings every;
-  every.AskParticiple = true;
-  every.NoEnEndings = noEn;
-  return *AskAgain(q, every);
-}
-
 Question Asked(const std::string& verb, const std::string& tense, const std::string& number, int person,
                const std::string& gender, bool noEn) {
-  return Asked(Lexicon().at(verb), tense, number, person, gender, noEn);
+  return AskedForm(Lexicon().at(verb), tense, number, person, gender, noEn);
 }
 
 struct Case {
@@ -257,8 +243,8 @@ TEST(DiagnoseAnswer, LongAndMalformedInput) {
 
   // A giant stored participle is not taken apart; the answer is still wrong.
   const Question giant =
-      Asked(ParseVerbLine(FixtureLine("fueren", "--  S- I", "fahren", "conduire", std::string(2000, 'x'))), "Partizip",
-            "", 0, "", false);
+      AskedForm(ParseVerbLine(FixtureLine("fueren", "--  S- I", "fahren", "conduire", std::string(2000, 'x'))),
+                "Partizip", "", 0, "", false);
   EXPECT_EQ(JoinedLabels(DiagnoseAnswer(giant.ExpectedAnswer, "gefuer", giant)), "anere Feeler");
   EXPECT_TRUE(DiagnoseAnswer(giant.ExpectedAnswer, giant.ExpectedAnswer, giant).Kinds.empty());
 }

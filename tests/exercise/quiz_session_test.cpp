@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "lexicon/verb_list.h"
+#include "tests/support/asked_form.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/question_draws.h"
 #include "tests/support/scripted_random.h"
@@ -867,28 +868,14 @@ TEST(QuizSession, EveryJudgedAnswerIsKeptOnceBeforeItsVerdictIsReturned) {
   EXPECT_EQ(journal.kept.size(), 7u);
 }
 
-// The question of that form, as the exercise builds it.
-Question Planned(const TVerb0& verb, const std::string& tense, const std::string& number = "", int person = 0,
-                 const std::string& gender = "") {
-  Question q;
-  q.Verb = verb;
-  q.Tense = tense;
-  q.Number = number;
-  q.Person = person;
-  q.Gender = gender;
-  ExerciseSettings every;
-  every.AskParticiple = true;
-  return *AskAgain(q, every.ForQuestions());
-}
-
 TEST(QuizSession, APlannedExerciseAsksItsQuestionsInOrderThenDraws) {
   Quiz quiz(kThreeVerbs);
   JournalSpy journal;
   quiz.session.KeepAnswersIn(&journal);
   quiz.AskAndAnswer({0, 1, 0, 0}, "x");
   const std::vector<Question> planned = {
-      Planned(goen, "Plusquamperfekt", "singulier", 3, "f"), Planned(kThreeVerbs[0], "Perfekt", "pluriel", 2),
-      Planned(kThreeVerbs[0], "Partizip"), Planned(iergeren, "Perfekt", "singulier", 1)};
+      AskedForm(goen, "Plusquamperfekt", "singulier", 3, "f"), AskedForm(kThreeVerbs[0], "Perfekt", "pluriel", 2),
+      AskedForm(kThreeVerbs[0], "Partizip"), AskedForm(iergeren, "Perfekt", "singulier", 1)};
   quiz.screen.Apply(quiz.session.StartPlanned(planned));
   for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
   EXPECT_EQ(quiz.session.ExerciseLength(), 5);

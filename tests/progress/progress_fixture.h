@@ -12,6 +12,7 @@
 
 #include "exercise/exercise_record.h"
 #include "lexicon/verb_list.h"
+#include "tests/support/asked_form.h"
 #include "tests/support/fixture_line.h"
 
 // A new folder under the system's temporary one, removed with everything in it.
@@ -63,13 +64,7 @@ inline QuestionSettings EveryTense() {
 // The question of that form, as the exercise builds it.
 inline Question Form(const TVerb0& verb, const std::string& tense, const std::string& number = "", int person = 0,
                      const std::string& gender = "") {
-  Question q;
-  q.Verb = verb;
-  q.Tense = tense;
-  q.Number = number;
-  q.Person = person;
-  q.Gender = gender;
-  return *AskAgain(q, EveryTense());
+  return AskedForm(verb, tense, number, person, gender);
 }
 
 inline JudgedAnswer Right(const Question& q) { return JudgeAnswer(1, q, q.ExpectedAnswer); }
