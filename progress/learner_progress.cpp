@@ -32,13 +32,13 @@ std::optional<QuizMessage> LearnerProgress::TakeNotice() { return std::exchange(
 
 void LearnerProgress::NoteFailure() {
   if (const std::optional<std::string> failure = store_.TakeFailure())
-    Tell("De Fortschrëtt ka net méi gespäichert ginn (" + *failure + "). Den Exercice geet weider.",
+    Tell("De Fortschrëtt kann net méi gespäichert ginn (" + *failure + "). Den Exercice geet weider.",
          QuizMessageKind::Error);
 }
 
 StoreNotice LearnerProgress::Open() {
   if (path_.empty()) {
-    Tell("De Fortschrëtt ka net gespäichert ginn. Den Exercice geet weider.", QuizMessageKind::Error);
+    Tell("De Fortschrëtt kann net gespäichert ginn. Den Exercice geet weider.", QuizMessageKind::Error);
     return StoreNotice::Unavailable;
   }
   const StoreOpening opening = store_.Open(path_);
@@ -46,17 +46,17 @@ StoreNotice LearnerProgress::Open() {
     case StoreNotice::None:
       break;
     case StoreNotice::BrokenMovedAside:
-      Tell("De gespäicherte Fortschrëtt ka net gelies ginn (" + opening.Detail + "). E bleift als " + opening.MovedTo +
-               kNewStore,
+      Tell("De gespäicherte Fortschrëtt kann net gelies ginn (" + opening.Detail + "). Hie bleift als " +
+               opening.MovedTo + kNewStore,
            QuizMessageKind::Error);
       break;
     case StoreNotice::NewerMovedAside:
-      Tell("De gespäicherte Fortschrëtt ass vun enger méi neier Versioun vum Programm. E bleift als " +
+      Tell("De gespäicherte Fortschrëtt ass vun enger méi neier Versioun vum Programm. Hie bleift als " +
                opening.MovedTo + kNewStore,
            QuizMessageKind::Information);
       break;
     case StoreNotice::Unavailable:
-      Tell("De Fortschrëtt ka net gespäichert ginn (" + opening.Detail + "). Den Exercice geet weider.",
+      Tell("De Fortschrëtt kann net gespäichert ginn (" + opening.Detail + "). Den Exercice geet weider.",
            QuizMessageKind::Error);
       break;
   }
@@ -117,7 +117,7 @@ bool LearnerProgress::Remove() {
   if (path_.empty()) return true;
   std::string error;
   if (RemoveStore(path_, error)) return true;
-  Tell("De Fortschrëtt ka net geläscht ginn (" + error + ").", QuizMessageKind::Error);
+  Tell("De Fortschrëtt kann net geläscht ginn (" + error + ").", QuizMessageKind::Error);
   return false;
 }
 

@@ -176,7 +176,7 @@ const std::vector<std::string>& HelpLines() {
       "-------------",
       "Am Menü \"Exercice\", wann de Fortschrëtt gespäichert gëtt: fänkt en neien Exercice mat de Formen un, déi "
       "fälleg sinn; sinn et der manner wéi d'Zuel vun de Froen, kommen nei Froen dobäi, an d'Hallschent vun den neie "
-      "Froen iwwt de Feeler, deen een am meeschte mécht.",
+      "Froen üübt de Feeler, deen een am meeschte mécht.",
       "",
       "Fortschrëtt:",
       "------------",

@@ -225,9 +225,9 @@ class ProgressTest : public QObject {
     const QString aside = program.StorePath() + u".broken-2024-03-15"_s;
     QCOMPARE(shown.size(), std::size_t{1});
     const QString message = QString::fromStdString(shown[0]);
-    QVERIFY2(message.startsWith(u"Fortschrëtt | De gespäicherte Fortschrëtt ka net gelies ginn ("_s),
+    QVERIFY2(message.startsWith(u"Fortschrëtt | De gespäicherte Fortschrëtt kann net gelies ginn ("_s),
              qPrintable(message));
-    QVERIFY2(message.endsWith(u"). E bleift als "_s + aside + u" do, an en neie Fortschrëtt fänkt un. | error"_s),
+    QVERIFY2(message.endsWith(u"). Hie bleift als "_s + aside + u" do, an en neie Fortschrëtt fänkt un. | error"_s),
              qPrintable(message));
     QFile moved(aside);
     QVERIFY(moved.open(QIODevice::ReadOnly));
@@ -249,7 +249,7 @@ class ProgressTest : public QObject {
     QVERIFY(!Enabled("mExerciseDue"));
     const std::vector<std::string> shown = program.dialogs.TakeShown();
     QCOMPARE(shown.size(), std::size_t{1});
-    QVERIFY2(QString::fromStdString(shown[0]).startsWith(u"Fortschrëtt | De Fortschrëtt ka net gespäichert ginn ("_s),
+    QVERIFY2(QString::fromStdString(shown[0]).startsWith(u"Fortschrëtt | De Fortschrëtt kann net gespäichert ginn ("_s),
              shown[0].c_str());
     QVERIFY(QString::fromStdString(shown[0]).endsWith(u"). Den Exercice geet weider. | error"_s));
     Ask(program, kPerfektFirstSingular);

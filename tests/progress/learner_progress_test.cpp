@@ -108,7 +108,7 @@ TEST_F(LearnerProgressTest, AStoreMovedAsideAtStartGivesWayToANewOneThatIsKept) 
   };
   const Case cases[] = {
       {"not a database", [&] { WriteBytes(path, std::string(8192, 'x')); }, QuizMessageKind::Error,
-       "De gespäicherte Fortschrëtt ka net gelies ginn ("},
+       "De gespäicherte Fortschrëtt kann net gelies ginn ("},
       {"written by a later version",
        [&] { Database::Open(path).Execute(("PRAGMA user_version = " + std::to_string(kStoreVersion + 1)).c_str()); },
        QuizMessageKind::Information, "De gespäicherte Fortschrëtt ass vun enger méi neier Versioun vum Programm. "},
@@ -128,7 +128,7 @@ TEST_F(LearnerProgressTest, AStoreMovedAsideAtStartGivesWayToANewOneThatIsKept) 
     EXPECT_EQ(notice->Kind, c.kind);
     const std::string aside = path + ".broken-2024-01-15";
     EXPECT_EQ(notice->Text.rfind(c.says, 0), 0u) << notice->Text;
-    EXPECT_NE(notice->Text.find("E bleift als " + aside + " do, an en neie Fortschrëtt fänkt un."), std::string::npos)
+    EXPECT_NE(notice->Text.find("Hie bleift als " + aside + " do, an en neie Fortschrëtt fänkt un."), std::string::npos)
         << notice->Text;
     EXPECT_EQ(ReadBytes(aside), spoilt);
     EXPECT_EQ(Stored(path), SettingsToRemember(current, true));
@@ -151,7 +151,7 @@ TEST_F(LearnerProgressTest, AStoreThatCannotBeKeptIsToldOnceAndTheDrillGoesOn) {
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->Caption, "Fortschrëtt");
     EXPECT_EQ(notice->Kind, QuizMessageKind::Error);
-    EXPECT_EQ(notice->Text.rfind("De Fortschrëtt ka net gespäichert ginn", 0), 0u) << notice->Text;
+    EXPECT_EQ(notice->Text.rfind("De Fortschrëtt kann net gespäichert ginn", 0), 0u) << notice->Text;
     EXPECT_NE(notice->Text.find("Den Exercice geet weider."), std::string::npos);
     progress.Keep(Right(Form(kKafen, "Partizip")));
     EXPECT_FALSE(progress.TakeNotice());
@@ -168,7 +168,7 @@ TEST_F(LearnerProgressTest, AStoreFailingWhileKeptIsToldOnceAndClosed) {
   EXPECT_FALSE(progress.IsKept());
   const std::optional<QuizMessage> notice = progress.TakeNotice();
   ASSERT_TRUE(notice);
-  EXPECT_EQ(notice->Text.rfind("De Fortschrëtt ka net méi gespäichert ginn (", 0), 0u) << notice->Text;
+  EXPECT_EQ(notice->Text.rfind("De Fortschrëtt kann net méi gespäichert ginn (", 0), 0u) << notice->Text;
   progress.Keep(Right(Form(kKafen, "Partizip")));
   EXPECT_FALSE(progress.TakeNotice());
 }
