@@ -32,7 +32,6 @@ QuizUpdate QuizSession::Reset(int newLength) {
   correctCount_ = 0;
   wrongCount_ = 0;
   asking_ = false;
-  questionShown_ = false;
   verdict_.reset();
   record_.Clear();
   repetition_.Clear();
@@ -133,7 +132,6 @@ QuizUpdate QuizSession::Ask() {
   update.FocusAnswer = true;
   update.ButtonCaption = kAnswerCaption;
   asking_ = true;
-  questionShown_ = true;
   verdict_.reset();
   return update;
 }
@@ -184,7 +182,8 @@ QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
   const bool glossChanged = settings.EnglishGlosses != settings_.EnglishGlosses;
   const bool explainChanged = settings.ExplainMistakes != settings_.ExplainMistakes;
   settings_ = settings;
-  if (glossChanged && questionShown_) update.Texts.emplace_back(QuizField::French, SecondGloss());
+  // A question stands in the window from the first one asked until the next reset.
+  if (glossChanged && questionNumber_ > 0) update.Texts.emplace_back(QuizField::French, SecondGloss());
   if (explainChanged && verdict_) DescribeVerdict(update);
   return update;
 }

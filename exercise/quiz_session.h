@@ -151,7 +151,6 @@ class QuizSession {
   int correctCount_ = 0;
   int wrongCount_ = 0;
   bool asking_ = false;
-  bool questionShown_ = false;           // from a question until the next reset
   Question question_;                    // the pending or last question, with its expected form
   std::optional<JudgedAnswer> verdict_;  // the answer whose verdict is shown
   ExerciseRecord record_;

@@ -209,10 +209,12 @@ void TfVerbes::Show(const QuizUpdate& update) {
     if (mistakes_) mistakes_->ShowRecord(session_.Record());  // later, when it is attached
     mExerciseRepeat->setEnabled(session_.CanRepeat());
   }
-  if (update.Message)
-    dialogs_.ShowMessage(
-        update.Message->Caption, update.Message->Text,
-        update.Message->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
+  if (update.Message) ShowMessage(*update.Message);
+}
+
+void TfVerbes::ShowMessage(const QuizMessage& message) {
+  dialogs_.ShowMessage(message.Caption, message.Text,
+                       message.Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
 }
 
 void TfVerbes::SetQuestionCaption(const std::string& caption) {
@@ -315,9 +317,7 @@ void TfVerbes::ShowProgressState() {
 }
 
 void TfVerbes::TellProgressNotice() {
-  if (const std::optional<QuizMessage> notice = progress_.TakeNotice())
-    dialogs_.ShowMessage(notice->Caption, notice->Text,
-                         notice->Kind == QuizMessageKind::Error ? MessageIcon::Error : MessageIcon::Information);
+  if (const std::optional<QuizMessage> notice = progress_.TakeNotice()) ShowMessage(*notice);
 }
 
 void TfVerbes::AfterKeeping() {

@@ -161,6 +161,8 @@ class TfVerbes final : public QMainWindow {
 
   // Applies what a step of the session changed, in the order of its members.
   void Show(const QuizUpdate& update);
+  // A message box of the session or of the progress, shown modally.
+  void ShowMessage(const QuizMessage& message);
   QLineEdit* EditOf(QuizField field) const;
   // The check marks, as the session's settings are, and the explanation's line with them.
   void ShowSettings();
