@@ -4,11 +4,11 @@
 #include <stdexcept>
 
 #include "app/after_first_paint.h"
+#include "app/thread_runner.h"
 #include "lexicon/lexicon_location.h"
 #include "lexicon/text_check.h"
-#include "lexicon/verb_extras.h"
 #include "lexicon/verb_list.h"
-#include "progress/learner_progress.h"
+#include "trainer/trainer.h"
 #include "ui/conj2.h"
 #include "ui/handler_guard.h"
 #include "ui/help.h"
@@ -26,38 +26,39 @@ void ShowError(Dialogs& dialogs, const std::string& text) {
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const Clock& clock,
                                        const std::string& programFolder, const std::string& storePath)
-    : dialogs_(dialogs), progress_(std::make_unique<LearnerProgress>(storePath, clock)) {
-  fVerbes_ = std::make_unique<TfVerbes>(dialogs, random, *progress_);
+    : dialogs_(dialogs) {
+  background_ = std::make_unique<ThreadRunner>();
+  trainer_ = std::make_unique<Trainer>(lexicon_, random, clock, storePath, *background_);
+  fVerbes_ = std::make_unique<TfVerbes>(dialogs, *trainer_, static_cast<OtherWindows&>(*this));
   // A lexicon that cannot be read leaves the window without an exercise.
-  RunGuarded(dialogs, [&] { LoadLexicon(FindLexicon(programFolder, QUIRBEL_LEXICON_FROM_PROGRAM)); });
-  // Nothing of the hidden windows shows in the first frame: it need not wait for them.
-  fVerbes_->AttachWindowsOnDemand([this] { CreateHiddenWindows(); });
-  fVerbes_->AttachProgressWindow([this]() -> TfProgress& {
-    if (!fProgress_) fProgress_ = std::make_unique<TfProgress>();
-    return *fProgress_;
+  RunGuarded(dialogs, [&] {
+    LoadLexicon(FindLexicon(programFolder, QUIRBEL_LEXICON_FROM_PROGRAM));
+    fVerbes_->FormCreate();
   });
+  // Nothing of the hidden windows shows in the first frame: it need not wait for them.
   AfterFirstPaint(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { CreateHiddenWindows(); }); });
   // Without a store nothing is read or written. With one, the first frame shows nothing
   // its settings change (the check marks are in closed menus, the first exercise not
-  // begun), and they apply before the learner can act. Watched last, it sees the first
-  // paint first: its timer fires before that of the hidden windows.
-  if (progress_->HasStore())
+  // begun), and the acts that come before them wait for them. Watched last, it sees the
+  // first paint first: the store is opening while the hidden windows are built.
+  if (trainer_->ResumeDue())
     AfterFirstPaintOrBeforeInput(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { fVerbes_->ResumeProgress(); }); });
 }
+
+ApplicationWindows::~ApplicationWindows() = default;
 
 void ApplicationWindows::LoadLexicon(const std::string& path) {
   const std::string bytes = ReadLexiconFile(path);
   // Read all the same, as its bytes are; the learner is told why its accents look wrong.
   if (const std::optional<TextPosition> invalid = FirstInvalidUtf8(bytes))
     ShowError(dialogs_, NotUtf8Message("verbes.txt", *invalid));
-  VerbExtras extras;
   try {
-    extras = LoadVerbExtras(VerbExtrasPathBeside(path));
+    lexicon_.Extras = LoadVerbExtras(VerbExtrasPathBeside(path));
   } catch (const std::runtime_error& error) {
     // The drill goes on without second forms and English glosses.
     ShowError(dialogs_, std::string(kVerbExtrasFileName) + ": " + error.what());
   }
-  fVerbes_->FormCreate(ParseVerbList(bytes), std::move(extras));
+  lexicon_.Verbs = ParseVerbList(bytes);
 }
 
 void ApplicationWindows::CreateHiddenWindows() {
@@ -65,15 +66,25 @@ void ApplicationWindows::CreateHiddenWindows() {
   fConj_ = std::make_unique<TfConj>();
   fHelp_ = std::make_unique<TfHelp>();
   fMistakes_ = std::make_unique<TfMistakes>();
-  fVerbes_->AttachWindows(*fConj_, *fHelp_, *fMistakes_);
+  fMistakes_->ShowRecord(trainer_->Record());
 }
 
-// The quiz window last: the others were handed to it.
-ApplicationWindows::~ApplicationWindows() {
-  fProgress_.reset();
-  fMistakes_.reset();
-  fHelp_.reset();
-  fConj_.reset();
-  fVerbes_.reset();
-  progress_.reset();
+TfConj& ApplicationWindows::Conj() {
+  CreateHiddenWindows();
+  return *fConj_;
+}
+
+TfHelp& ApplicationWindows::Help() {
+  CreateHiddenWindows();
+  return *fHelp_;
+}
+
+TfMistakes& ApplicationWindows::Mistakes() {
+  CreateHiddenWindows();
+  return *fMistakes_;
+}
+
+TfProgress& ApplicationWindows::Progress() {
+  if (!fProgress_) fProgress_ = std::make_unique<TfProgress>(lexicon_, charts_);
+  return *fProgress_;
 }

@@ -1,34 +1,36 @@
 #pragma once
-// The program's windows, created in their start-up order and destroyed in reverse.
-// Each window is handed the others it uses; nothing else reaches them.
+// The program's composition: the lexicon, the trainer over it and the windows that show
+// the trainer. The lexicon is owned here and lent to all of them; the quiz window gets
+// the other windows from here, each built the first time it is needed.
 
 #include <memory>
 #include <string>
 
 #include "exercise/clock.h"
 #include "exercise/uniform_random.h"
+#include "lexicon/lexicon.h"
+#include "ui/day_chart.h"
 #include "ui/dialogs.h"
+#include "ui/other_windows.h"
 
-class LearnerProgress;
+class BackgroundRunner;
+class Trainer;
 class TfVerbes;
-class TfConj;
-class TfHelp;
-class TfMistakes;
-class TfProgress;
 
-class ApplicationWindows {
+class ApplicationWindows final : private OtherWindows {
  public:
-  // Creates the quiz window and hands it the lexicon, found from the working directory
-  // or beside the program in programFolder (a failure to read it shows the error box,
-  // and start-up goes on without a lexicon). The conjugation, help and review windows,
+  // Creates the quiz window and reads the lexicon, found from the working directory or
+  // beside the program in programFolder (a failure to read it shows the error box, and
+  // start-up goes on without a lexicon). The conjugation, help and review windows,
   // hidden at first, follow from the event loop once the quiz window has drawn its
   // first frame, or at once when a menu choice needs them before. The learner's
   // progress is kept at storePath, by the clock's time, only once the learner ticks it;
   // a store already there is opened after the first frame, or at the learner's first
-  // act if that comes sooner, so that its settings are there before anything is asked.
+  // act if that comes sooner, on a thread of its own, and the learner's acts wait for
+  // its settings.
   ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const Clock& clock, const std::string& programFolder,
                      const std::string& storePath);
-  ~ApplicationWindows();
+  ~ApplicationWindows() override;
   ApplicationWindows(const ApplicationWindows&) = delete;
   ApplicationWindows& operator=(const ApplicationWindows&) = delete;
 
@@ -41,14 +43,25 @@ class ApplicationWindows {
   TfProgress* fProgress() const { return fProgress_.get(); }
 
  private:
-  // Reads the lexicon at path and its side file, and hands both to the quiz window.
-  // Throws when the lexicon cannot be read.
+  TfConj& Conj() override;
+  TfHelp& Help() override;
+  TfMistakes& Mistakes() override;
+  TfProgress& Progress() override;
+  TfMistakes* MistakesIfBuilt() const override { return fMistakes_.get(); }
+  TfProgress* ProgressIfBuilt() const override { return fProgress_.get(); }
+
+  // Reads the lexicon at path and its side file. Throws when the lexicon cannot be read.
   void LoadLexicon(const std::string& path);
-  // Creates the hidden windows and hands them to the quiz window; once only.
+  // The conjugation, help and review windows, built together once.
   void CreateHiddenWindows();
 
+  // Destroyed in reverse: the windows before the background, whose running job it
+  // waits for, and that before the trainer its jobs use; the lexicon last.
   Dialogs& dialogs_;
-  std::unique_ptr<LearnerProgress> progress_;
+  Lexicon lexicon_;
+  DayChartLoader charts_;
+  std::unique_ptr<Trainer> trainer_;
+  std::unique_ptr<BackgroundRunner> background_;
   std::unique_ptr<TfVerbes> fVerbes_;
   std::unique_ptr<TfConj> fConj_;
   std::unique_ptr<TfHelp> fHelp_;

@@ -5,21 +5,9 @@
 #include "exercise/mistake_labels.h"
 #include "exercise/question_setting.h"
 
-QuestionSettings ExerciseSettings::ForQuestions() const {
-  QuestionSettings settings;
-  settings.AskParticiple = AskParticiple;
-  settings.AskPerfekt = AskPerfekt;
-  settings.AskPlusquamperfekt = AskPlusquamperfekt;
-  settings.NoFrenchVerbs = NoFrenchVerbs;
-  settings.NoEnEndings = NoEnEndings;
-  return settings;
-}
+QuizSession::QuizSession(UniformRandom& random, const Lexicon& lexicon) : random_(random), lexicon_(lexicon) {}
 
-QuizSession::QuizSession(UniformRandom& random) : random_(random) {}
-
-QuizUpdate QuizSession::Start(TVerbs0 verbs, VerbExtras extras, std::uint32_t seed) {
-  verbs_ = std::move(verbs);
-  extras_ = std::move(extras);
+QuizUpdate QuizSession::Start(std::uint32_t seed) {
   settings_.QuestionSetting = 20;
   QuizUpdate update = Reset(settings_.QuestionSetting);
   random_.Seed(seed);
@@ -61,7 +49,7 @@ QuizUpdate QuizSession::NewExercise() { return Reset(settings_.QuestionSetting);
 QuizUpdate QuizSession::RepeatMistakes() {
   if (std::optional<QuizMessage> message = NoQuestionMessage()) {
     QuizUpdate update;
-    update.Message = std::move(message);
+    update.Messages.push_back(std::move(*message));
     return update;
   }
   Repetition repetition;
@@ -72,7 +60,7 @@ QuizUpdate QuizSession::RepeatMistakes() {
 QuizUpdate QuizSession::StartPlanned(std::vector<Question> planned) {
   if (std::optional<QuizMessage> message = NoQuestionMessage()) {
     QuizUpdate update;
-    update.Message = std::move(message);
+    update.Messages.push_back(std::move(*message));
     return update;
   }
   Repetition repetition;
@@ -99,7 +87,7 @@ QuizUpdate QuizSession::Resume(const ExerciseSettings& settings) {
 }
 
 std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
-  const std::optional<NoQuestion> reason = WhyNoQuestion(verbs_, settings_.ForQuestions());
+  const std::optional<NoQuestion> reason = WhyNoQuestion(lexicon_.Verbs, settings_.ForQuestions());
   if (!reason) return std::nullopt;
   return QuizMessage{
       "Fehler",
@@ -110,11 +98,14 @@ std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
 QuizUpdate QuizSession::Ask() {
   QuizUpdate update;
   if (questionNumber_ >= exerciseLength_) return update;  // over, or never set up
-  if ((update.Message = NoQuestionMessage())) return update;
+  if (std::optional<QuizMessage> message = NoQuestionMessage()) {
+    update.Messages.push_back(std::move(*message));
+    return update;
+  }
 
   ++questionNumber_;
   update.QuestionLabel = QuestionCaption(questionNumber_, exerciseLength_);
-  question_ = *repetition_.Next(questionNumber_, verbs_, settings_.ForQuestions(), random_);
+  question_ = *repetition_.Next(questionNumber_, lexicon_.Verbs, settings_.ForQuestions(), random_);
   // A hidden infinitive is already empty: the reset and the setting empty it.
   if (!settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, question_.Infinitive);
   update.Texts.emplace_back(QuizField::German, question_.German);
@@ -139,7 +130,7 @@ QuizUpdate QuizSession::Ask() {
 QuizUpdate QuizSession::Judge(const std::string& typed) {
   AnswerAllowances allowances;
   allowances.BlanksAndCapitals = settings_.ForgiveBlanksAndCapitals;
-  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, extras_, allowances);
+  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, lexicon_.Extras, allowances);
   record_.Add(answer);
   if (journal_) journal_->Keep(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
@@ -162,7 +153,8 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   update.ButtonCaption = kAskCaption;
   update.RecordChanged = true;
   if (questionNumber_ == exerciseLength_) {
-    update.Message = QuizMessage{"Lëtzebuergesch Verben", "Enn vum Exercice...", QuizMessageKind::Information};
+    update.Messages.push_back(
+        QuizMessage{"Lëtzebuergesch Verben", "Enn vum Exercice...", QuizMessageKind::Information});
     // The box is modal: nothing can be pressed before it is closed.
     ++questionNumber_;
   }
@@ -190,7 +182,7 @@ QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
 
 std::string QuizSession::SecondGloss() const {
   if (settings_.EnglishGlosses)
-    if (const TVerbExtras* extras = FindVerbExtras(extras_, question_.Verb.Infinitive);
+    if (const TVerbExtras* extras = FindVerbExtras(lexicon_.Extras, question_.Verb.Infinitive);
         extras && !extras->English.empty())
       return extras->English;
   return question_.French;

@@ -12,55 +12,22 @@
 
 #include "exercise/answer_journal.h"
 #include "exercise/exercise_record.h"
+#include "exercise/exercise_settings.h"
 #include "exercise/marking.h"
 #include "exercise/question.h"
+#include "exercise/quiz_message.h"
 #include "exercise/repetition.h"
 #include "exercise/uniform_random.h"
-#include "lexicon/verb.h"
-#include "lexicon/verb_extras.h"
+#include "lexicon/lexicon.h"
 
 inline constexpr const char* kAskCaption = "Fro";         // the next press asks a question
 inline constexpr const char* kAnswerCaption = "Äntwert";  // the next press judges the answer
 
-// The check marks of the menu "Astellungen" and the number of questions, which the
-// window's menu mirrors.
-struct ExerciseSettings {
-  bool AskParticiple = false;
-  bool AskPerfekt = true;
-  bool AskPlusquamperfekt = true;
-  bool OutOf100 = false;
-  bool NoFrenchVerbs = false;  // no infinitive ending in "éieren"
-  bool HideInfinitive = false;
-  bool NoEnEndings = false;
-  bool ExplainMistakes = false;
-  bool EnglishGlosses = false;            // the English gloss in place of the French one, where there is one
-  bool ForgiveBlanksAndCapitals = false;  // blanks around or doubled and a capital first letter are right
-  bool AnswerWithEnter = false;           // Enter in the answer does what the button does
-  // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
-  int QuestionSetting = 0;
-
-  // What shapes the drawing of a question.
-  QuestionSettings ForQuestions() const;
-};
-
 // The edits of the quiz window that a step writes.
 enum class QuizField { Verb, German, French, Conj, Answer, Eval, Questions, Correct, Wrong, Mark };
 
-enum class QuizMessageKind { Error, Information };
-
-// A modal message box with one OK button.
-struct QuizMessage {
-  std::string Caption;
-  std::string Text;
-  QuizMessageKind Kind = QuizMessageKind::Information;
-
-  bool operator==(const QuizMessage& other) const {
-    return Caption == other.Caption && Text == other.Text && Kind == other.Kind;
-  }
-};
-
 // What one step changes in the window; what it does not name stays as it is. The
-// window applies it in the order of the members, the message last.
+// window applies it in the order of the members, the messages last.
 struct QuizUpdate {
   std::optional<std::string> QuestionLabel;              // laQuestion
   std::vector<std::pair<QuizField, std::string>> Texts;  // in this order; "" empties the edit
@@ -74,21 +41,21 @@ struct QuizUpdate {
   bool FocusAnswer = false;
   std::optional<std::string> ButtonCaption;  // btQuestion
   bool RecordChanged = false;                // the review of the mistakes, and whether they can be repeated
-  std::optional<QuizMessage> Message;
+  std::vector<QuizMessage> Messages;         // one modal box each, in this order
 };
 
 class QuizSession {
  public:
-  explicit QuizSession(UniformRandom& random);
+  // The lexicon is lent for the life of the session.
+  QuizSession(UniformRandom& random, const Lexicon& lexicon);
 
   // From now on every judged answer goes to journal before its verdict is returned;
   // null for none.
   void KeepAnswersIn(AnswerJournal* journal) { journal_ = journal; }
 
-  // Once the lexicon has been read, with the extras of its side file (none without
-  // one): 20 questions, a new exercise, the generator seeded. Never called when reading
-  // failed, so that exercise has no question to ask.
-  QuizUpdate Start(TVerbs0 verbs, VerbExtras extras, std::uint32_t seed);
+  // Once the lexicon has been read: 20 questions, a new exercise, the generator seeded.
+  // Never called when reading failed, so that exercise has no question to ask.
+  QuizUpdate Start(std::uint32_t seed);
 
   // The button: asks the next question, or judges the typed answer to the pending one.
   QuizUpdate Press(const std::string& typed);
@@ -120,14 +87,9 @@ class QuizSession {
   void TakeQuestionSetting(const std::string& typed);
 
   const ExerciseSettings& Settings() const { return settings_; }
-  const TVerbs0& Verbs() const { return verbs_; }
   const ExerciseRecord& Record() const { return record_; }
   // Whether the running exercise has a mistake to repeat.
   bool CanRepeat() const { return !record_.Mistakes().empty(); }
-  // Whether the next press judges an answer.
-  bool Asking() const { return asking_; }
-  int ExerciseLength() const { return exerciseLength_; }
-  int QuestionNumber() const { return questionNumber_; }
 
  private:
   QuizUpdate Reset(int newLength);
@@ -143,8 +105,7 @@ class QuizSession {
   void DescribeVerdict(QuizUpdate& update) const;
 
   UniformRandom& random_;
-  TVerbs0 verbs_;
-  VerbExtras extras_;
+  const Lexicon& lexicon_;
   ExerciseSettings settings_;
   int exerciseLength_ = 0;
   int questionNumber_ = 0;  // 0 before the first question, exerciseLength_ + 1 once over

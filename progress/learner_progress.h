@@ -11,8 +11,9 @@
 
 #include "exercise/answer_journal.h"
 #include "exercise/clock.h"
+#include "exercise/exercise_settings.h"
 #include "exercise/question.h"
-#include "exercise/quiz_session.h"
+#include "exercise/quiz_message.h"
 #include "exercise/uniform_random.h"
 #include "progress/progress_store.h"
 

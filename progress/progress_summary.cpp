@@ -1,6 +1,7 @@
 // The figures of the progress window, read from the store.
 #include <algorithm>
 
+#include "engine/word_tables.h"
 #include "progress/mistake_codes.h"
 #include "progress/progress_store.h"
 
@@ -8,11 +9,10 @@ namespace {
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 
+// By the index of the Tenses table less one, as ProgressSummary::Tenses counts them.
 int TenseIndex(const std::string& tense) {
-  if (tense == "Partizip") return 0;
-  if (tense == "Perfekt") return 1;
-  if (tense == "Plusquamperfekt") return 2;
-  return -1;
+  const auto found = std::find(Tenses.begin(), Tenses.end(), tense);
+  return found == Tenses.end() ? -1 : static_cast<int>(found - Tenses.begin());
 }
 
 int AsCount(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, 1 << 30)); }

@@ -1,12 +1,14 @@
 #pragma once
 // The settings the store remembers for the next start, each under a key of its own, and
-// the learner's tick that keeps them. One row per setting: a new setting is one more row.
+// the learner's tick that keeps them, under the keys of the settings' table.
 
 #include <map>
 #include <string>
 
-#include "exercise/quiz_session.h"
+#include "exercise/exercise_settings.h"
 
+// The number of questions, in decimal.
+inline constexpr const char* kQuestionsKey = "questions";
 // The tick of "Fortschrëtt späicheren": "1" while progress is kept, "0" once unticked.
 inline constexpr const char* kKeepProgressKey = "keep_progress";
 

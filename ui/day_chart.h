@@ -25,6 +25,14 @@ class TDayChart : public QWidget {
 inline constexpr const char* kDayChartMaker = "QuirbelMakeDayChart";
 using MakeDayChartFunction = TDayChart* (*)(QWidget* parent);
 
-// The chart as a child of parent, or null with error saying why the library could
-// not be loaded.
-TDayChart* MakeDayChart(QWidget* parent, QString& error);
+// The chart library, loaded the first time a chart is made and never unloaded: the
+// chart's code runs while it lives. The program owns one.
+class DayChartLoader {
+ public:
+  // The chart as a child of parent, or null with error saying why the library could
+  // not be loaded.
+  TDayChart* MakeDayChart(QWidget* parent, QString& error);
+
+ private:
+  MakeDayChartFunction make_ = nullptr;
+};

@@ -14,14 +14,13 @@ QStringList LibraryCandidates() {
 
 }  // namespace
 
-TDayChart* MakeDayChart(QWidget* parent, QString& error) {
-  static MakeDayChartFunction make = nullptr;
+TDayChart* DayChartLoader::MakeDayChart(QWidget* parent, QString& error) {
   for (const QString& candidate : LibraryCandidates()) {
-    if (make) break;
-    // Never unloaded, not even by the destructor: the chart's code runs while it lives.
+    if (make_) break;
+    // QLibrary's destructor leaves the library loaded.
     QLibrary library(candidate);
-    if (library.load()) make = reinterpret_cast<MakeDayChartFunction>(library.resolve(kDayChartMaker));
-    if (!make) error = library.errorString();
+    if (library.load()) make_ = reinterpret_cast<MakeDayChartFunction>(library.resolve(kDayChartMaker));
+    if (!make_) error = library.errorString();
   }
-  return make ? make(parent) : nullptr;
+  return make_ ? make_(parent) : nullptr;
 }

@@ -41,12 +41,12 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 }  // namespace
 
-TfProgress::TfProgress() {
+TfProgress::TfProgress(const Lexicon& lexicon, DayChartLoader& charts) : lexicon_(lexicon) {
   SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 677);
   SetScaledFont(this, 13);  // the buttons' captions fit their widths
 
   QString chartError;
-  chDays = MakeDayChart(this, chartError);
+  chDays = charts.MakeDayChart(this, chartError);
   const QString chartName = QStringLiteral("Äntwerte vun de leschten 30 Deeg");
   if (chDays) {
     chDays->setObjectName("chDays");
@@ -110,7 +110,7 @@ TfProgress::TfProgress() {
   connect(escape, &QShortcut::activated, this, &TfProgress::btCloseClick);
 }
 
-void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verbs) {
+void TfProgress::ShowSummary(const ProgressSummary& summary) {
   std::vector<ChartDay> days;
   bool anyAnswer = false;
   for (const DayTally& day : summary.Days) {
@@ -143,6 +143,7 @@ void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verb
   sgLapses->setRowCount(static_cast<int>(summary.MostLapsed.size()));
   for (int row = 0; row < sgLapses->rowCount(); ++row) {
     const VerbLapses& verb = summary.MostLapsed[static_cast<std::size_t>(row)];
+    const TVerbs0& verbs = lexicon_.Verbs;
     const auto entry = std::find_if(verbs.begin(), verbs.end(),
                                     [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
     sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));

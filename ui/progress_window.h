@@ -4,8 +4,9 @@
 
 #include <QWidget>
 
-#include "lexicon/verb.h"
+#include "lexicon/lexicon.h"
 
+class DayChartLoader;
 struct ProgressSummary;
 class QLabel;
 class QPushButton;
@@ -16,10 +17,11 @@ class TfProgress final : public QWidget {
   Q_OBJECT
 
  public:
-  TfProgress();
+  // The lexicon names the verbs as a question shows them; both are lent for the life of
+  // the window.
+  TfProgress(const Lexicon& lexicon, DayChartLoader& charts);
 
-  // The verbs are named as the lexicon shows them with a question.
-  void ShowSummary(const ProgressSummary& summary, const TVerbs0& verbs);
+  void ShowSummary(const ProgressSummary& summary);
   // Shown modelessly; a visible window comes to the front.
   void ShowInFront();
 
@@ -30,6 +32,7 @@ class TfProgress final : public QWidget {
  private:
   void btCloseClick();
 
+  const Lexicon& lexicon_;
   TDayChart* chDays = nullptr;  // null when the chart library cannot be loaded
   QLabel* stNoChart = nullptr;
   QLabel* stNoAnswers;

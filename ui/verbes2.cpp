@@ -3,14 +3,13 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
 
-#include "lookup/verb_lookup.h"
+#include "exercise/setting_table.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
 #include "ui/conj2.h"
@@ -51,20 +50,6 @@ void SetDescription(QWidget* control, const QString& description) {
 
 }  // namespace
 
-const TfVerbes::SettingItem TfVerbes::kSettingItems[] = {
-    {&TfVerbes::mSettingsTensesPP, &ExerciseSettings::AskParticiple},
-    {&TfVerbes::mSettingsTensesPC, &ExerciseSettings::AskPerfekt},
-    {&TfVerbes::mSettingsTensesPQP, &ExerciseSettings::AskPlusquamperfekt},
-    {&TfVerbes::mSettingsP100, &ExerciseSettings::OutOf100},
-    {&TfVerbes::mSettingsNoFrench, &ExerciseSettings::NoFrenchVerbs},
-    {&TfVerbes::mSettingsInfHide, &ExerciseSettings::HideInfinitive},
-    {&TfVerbes::mSettingsNoEN, &ExerciseSettings::NoEnEndings},
-    {&TfVerbes::mSettingsExplain, &ExerciseSettings::ExplainMistakes},
-    {&TfVerbes::mSettingsEnglish, &ExerciseSettings::EnglishGlosses},
-    {&TfVerbes::mSettingsForgive, &ExerciseSettings::ForgiveBlanksAndCapitals},
-    {&TfVerbes::mSettingsEnterAnswers, &ExerciseSettings::AnswerWithEnter},
-};
-
 const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
     {&TfVerbes::btAccAigu, &TfVerbes::btAccAiguClick},
     {&TfVerbes::btAccGrave, &TfVerbes::btAccGraveClick},
@@ -75,45 +60,33 @@ const TfVerbes::ButtonHandler TfVerbes::kButtonHandlers[] = {
     {&TfVerbes::btQuestion, &TfVerbes::btQuestionClick},
 };
 
-TfVerbes::TfVerbes(Dialogs& dialogs, UniformRandom& random, LearnerProgress& progress)
-    : dialogs_(dialogs), random_(random), progress_(progress), session_(random) {
-  session_.KeepAnswersIn(&progress_);
+TfVerbes::TfVerbes(Dialogs& dialogs, Trainer& trainer, OtherWindows& windows)
+    : dialogs_(dialogs), trainer_(trainer), windows_(windows) {
   setObjectName("fVerbes");
   setWindowTitle(QStringLiteral("Lëtzebuergesch Verben: Partizip"));
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
   BuildMenu();
+  for (const SettingRow& row : kSettingRows)
+    settingItems_.push_back(findChild<QAction*>(QString::fromUtf8(row.MenuItem)));
   move(Scaled(189), Scaled(209));
   resize(Scaled(631), Scaled(363) + menuBar()->sizeHint().height());
-  ShowSettings();
-  ShowProgressState();
+  ShowSettings(trainer_.Settings());
+  ShowProgressState(trainer_.Progress());
   KeepOnScreenWhenShown(this);
   ShowFocusFrame(this);
   ConnectHandlers();
+  trainer_.OnLaterUpdate([this](const TrainerUpdate& update) { RunGuarded(dialogs_, [&] { Show(update); }); });
 }
-
-void TfVerbes::AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes) {
-  conj_ = &conj;
-  help_ = &help;
-  mistakes_ = &mistakes;
-  mistakes_->ShowRecord(session_.Record());
-}
-
-void TfVerbes::AttachWindowsOnDemand(std::function<void()> create) { createWindows_ = std::move(create); }
-
-void TfVerbes::AttachProgressWindow(std::function<TfProgress&()> window) { progressWindow_ = std::move(window); }
 
 TfProgress& TfVerbes::ProgressWindow() {
-  if (!progressWindowBuilt_) {
-    progressWindowBuilt_ = &progressWindow_();
-    connect(progressWindowBuilt_, &TfProgress::removeRequested, this, Guarded(&TfVerbes::mSettingsProgressRemoveClick));
+  TfProgress& window = windows_.Progress();
+  if (!progressWindowWired_) {
+    progressWindowWired_ = true;
+    connect(&window, &TfProgress::removeRequested, this, Guarded(&TfVerbes::mSettingsProgressRemoveClick));
   }
-  return *progressWindowBuilt_;
-}
-
-void TfVerbes::NeedWindows() {
-  if (!conj_ && createWindows_) createWindows_();
+  return window;
 }
 
 std::function<void()> TfVerbes::Guarded(void (TfVerbes::*handler)()) {
@@ -132,22 +105,19 @@ void TfVerbes::ConnectHandlers() {
   connect(mExerciseProgress, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseProgressClick));
   connect(mExerciseExit, &QAction::triggered, this, Guarded(&TfVerbes::mExerciseExitClick));
   connect(mSettingsQuestions, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsQuestionsClick));
-  // The check items tick and untick themselves; the session takes their marks.
-  for (const SettingItem& row : kSettingItems)
-    connect(this->*row.item, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsClick));
+  // The check items tick and untick themselves; the trainer takes their marks.
+  for (QAction* item : settingItems_) connect(item, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsClick));
   connect(mSettingsProgress, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsProgressClick));
   connect(mSettingsProgressRemove, &QAction::triggered, this, Guarded(&TfVerbes::mSettingsProgressRemoveClick));
   connect(mHelpHelp, &QAction::triggered, this, Guarded(&TfVerbes::mHelpHelpClick));
   connect(mHelpAbout, &QAction::triggered, this, Guarded(&TfVerbes::mHelpAboutClick));
 }
 
-void TfVerbes::FormCreate(TVerbs0 verbs, VerbExtras extras) {
-  Show(session_.Start(std::move(verbs), std::move(extras), MillisecondTickCount()));
-}
+void TfVerbes::FormCreate() { Show(trainer_.Start(MillisecondTickCount())); }
 
-void TfVerbes::ShowSettings() {
-  for (const SettingItem& row : kSettingItems) (this->*row.item)->setChecked(session_.Settings().*row.setting);
-  ShowExplanationLine(session_.Settings().ExplainMistakes);
+void TfVerbes::ShowSettings(const ExerciseSettings& settings) {
+  for (std::size_t i = 0; i < settingItems_.size(); ++i) settingItems_[i]->setChecked(settings.*kSettingRows[i].Flag);
+  ShowExplanationLine(settings.ExplainMistakes);
 }
 
 void TfVerbes::ShowExplanationLine(bool shown) {
@@ -182,7 +152,23 @@ QLineEdit* TfVerbes::EditOf(QuizField field) const {
   return edSuccess;
 }
 
-void TfVerbes::Show(const QuizUpdate& update) {
+void TfVerbes::Show(const TrainerUpdate& update) {
+  ShowQuiz(update.Quiz);
+  if (update.Settings) ShowSettings(*update.Settings);
+  if (update.Progress) ShowProgressState(*update.Progress);
+  if (update.Summary) ShowSummary(*update.Summary, update.ShowProgressWindow);
+  if (update.Lookup && update.Lookup->Runs) {
+    TfConj& conj = windows_.Conj();
+    conj.ShowLookup(*update.Lookup);
+    conj.ShowInFront();
+  }
+  if (update.ProgressChanged) RefreshProgressWindowLater();
+  for (const QuizMessage& message : update.Quiz.Messages) ShowMessage(message);
+  if (const std::optional<InputRequest>& ask = update.AskQuestionSetting)
+    Show(trainer_.TakeQuestionSetting(dialogs_.InputBox(ask->Caption, ask->Prompt, ask->Default)));
+}
+
+void TfVerbes::ShowQuiz(const QuizUpdate& update) {
   if (update.QuestionLabel) SetQuestionCaption(*update.QuestionLabel);
   for (const auto& [field, text] : update.Texts) {
     QLineEdit* edit = EditOf(field);
@@ -206,10 +192,9 @@ void TfVerbes::Show(const QuizUpdate& update) {
   if (update.FocusAnswer) edAnswer->setFocus();
   if (update.ButtonCaption) SetFittedCaption(btQuestion, QString::fromStdString(*update.ButtonCaption));
   if (update.RecordChanged) {
-    if (mistakes_) mistakes_->ShowRecord(session_.Record());  // later, when it is attached
-    mExerciseRepeat->setEnabled(session_.CanRepeat());
+    if (TfMistakes* mistakes = windows_.MistakesIfBuilt()) mistakes->ShowRecord(trainer_.Record());
+    mExerciseRepeat->setEnabled(trainer_.CanRepeat());
   }
-  if (update.Message) ShowMessage(*update.Message);
 }
 
 void TfVerbes::ShowMessage(const QuizMessage& message) {
@@ -222,124 +207,84 @@ void TfVerbes::SetQuestionCaption(const std::string& caption) {
   laQuestion->adjustSize();
 }
 
-void TfVerbes::btQuestionClick() {
-  Show(session_.Press(edAnswer->text().toStdString()));
-  AfterKeeping();
-}
+void TfVerbes::btQuestionClick() { Show(trainer_.Press(edAnswer->text().toStdString())); }
 
-void TfVerbes::edAnswerEnter() { Show(session_.EnterInAnswer(edAnswer->text().toStdString())); }
+void TfVerbes::edAnswerEnter() { Show(trainer_.EnterInAnswer(edAnswer->text().toStdString())); }
 
-void TfVerbes::mExerciseNewClick() { Show(session_.NewExercise()); }
+void TfVerbes::mExerciseNewClick() { Show(trainer_.NewExercise()); }
 
 // The memo is cleared before the question, also for an answer the lookup ignores.
 void TfVerbes::mExerciseConjClick() {
-  NeedWindows();
-  conj_->ClearNotes();
-  const std::string answer = dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "");
-  const VerbLookup lookup = LookUpVerb(answer, session_.Verbs(), session_.Settings().NoEnEndings);
-  if (!lookup.Runs) return;
-  conj_->ShowLookup(lookup);
-  conj_->ShowInFront();
+  windows_.Conj().ClearNotes();
+  Show(trainer_.LookUp(dialogs_.InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", "")));
 }
 
-void TfVerbes::mExerciseMistakesClick() {
-  NeedWindows();
-  mistakes_->ShowBeside(*this);
-}
+void TfVerbes::mExerciseMistakesClick() { windows_.Mistakes().ShowBeside(*this); }
 
-void TfVerbes::mExerciseRepeatClick() { Show(session_.RepeatMistakes()); }
+void TfVerbes::mExerciseRepeatClick() { Show(trainer_.RepeatMistakes()); }
 
-void TfVerbes::mExerciseDueClick() {
-  std::vector<Question> plan = progress_.PlanDueExercise(session_.Verbs(), session_.Settings(), random_);
-  if (progress_.IsKept()) Show(session_.StartPlanned(std::move(plan)));
-  AfterKeeping();
-}
+void TfVerbes::mExerciseDueClick() { Show(trainer_.DueExercise()); }
 
-void TfVerbes::mExerciseProgressClick() {
-  TfProgress& window = ProgressWindow();
-  window.ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
-  window.ShowInFront();
-  AfterKeeping();
-}
+void TfVerbes::mExerciseProgressClick() { Show(trainer_.OpenProgress()); }
 
 void TfVerbes::mExerciseExitClick() { close(); }
 
-void TfVerbes::mSettingsQuestionsClick() {
-  session_.TakeQuestionSetting(
-      dialogs_.InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", session_.QuestionSettingText()));
-  progress_.Remember(session_.Settings());
-  AfterKeeping();
-}
+void TfVerbes::mSettingsQuestionsClick() { Show(trainer_.ChooseQuestionSetting()); }
 
+// Only the mark that changed: the others may wait on the trainer's settings to come.
 void TfVerbes::mSettingsClick() {
-  ExerciseSettings settings = session_.Settings();
-  for (const SettingItem& row : kSettingItems) settings.*row.setting = (this->*row.item)->isChecked();
-  Show(session_.ChangeSettings(settings));
-  ShowExplanationLine(settings.ExplainMistakes);
-  progress_.Remember(session_.Settings());
-  AfterKeeping();
+  for (std::size_t i = 0; i < settingItems_.size(); ++i) {
+    const bool ticked = settingItems_[i]->isChecked();
+    if (ticked != trainer_.Settings().*kSettingRows[i].Flag)
+      Show(trainer_.ChangeSetting(kSettingRows[i].StoreKey, ticked));
+  }
 }
 
 // The item ticks and unticks itself; its mark then follows whether progress is kept.
-void TfVerbes::mSettingsProgressClick() {
-  if (mSettingsProgress->isChecked()) progress_.StartKeeping(session_.Settings());
-  else progress_.StopKeeping();
-  ShowProgressState();
-  TellProgressNotice();
-}
+void TfVerbes::mSettingsProgressClick() { Show(trainer_.KeepProgress(mSettingsProgress->isChecked())); }
 
 void TfVerbes::mSettingsProgressRemoveClick() {
-  if (!dialogs_.Confirm("Fortschrëtt läschen", "All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen (" +
-                                                   progress_.Path() + ")? Da gëtt och net méi gespäichert."))
-    return;
-  progress_.Remove();
-  ShowProgressState();
-  TellProgressNotice();
+  const YesNoQuestion question = trainer_.RemoveProgressQuestion();
+  if (dialogs_.Confirm(question.Caption, question.Text)) Show(trainer_.RemoveProgress());
 }
 
-void TfVerbes::ResumeProgress() {
-  if (const std::optional<ExerciseSettings> remembered = progress_.Resume(session_.Settings())) {
-    Show(session_.Resume(*remembered));
-    ShowSettings();
-  }
-  ShowProgressState();
-  // From the event loop: this may run inside the learner's first key or mouse press.
-  QTimer::singleShot(0, this, Guarded(&TfVerbes::TellProgressNotice));
+void TfVerbes::ResumeProgress() { Show(trainer_.ResumeProgress()); }
+
+void TfVerbes::ShowProgressState(const ProgressState& state) {
+  mSettingsProgress->setChecked(state.Kept);
+  mExerciseDue->setEnabled(state.Kept);
+  mExerciseProgress->setEnabled(state.Kept);
+  mSettingsProgressRemove->setEnabled(state.CanRemove);
+  if (TfProgress* window = windows_.ProgressIfBuilt(); window && !state.Kept) window->hide();
 }
 
-void TfVerbes::ShowProgressState() {
-  const bool kept = progress_.IsKept();
-  mSettingsProgress->setChecked(kept);
-  mExerciseDue->setEnabled(kept);
-  mExerciseProgress->setEnabled(kept);
-  mSettingsProgressRemove->setEnabled(kept || progress_.HasStore());
-  if (!kept && progressWindowBuilt_) progressWindowBuilt_->hide();
+void TfVerbes::ShowSummary(const ProgressSummary& summary, bool showWindow) {
+  TfProgress* open = windows_.ProgressIfBuilt();
+  if (!showWindow && !(open && open->isVisible())) return;  // closed before its figures came
+  TfProgress& window = ProgressWindow();
+  window.ShowSummary(summary);
+  if (showWindow) window.ShowInFront();
 }
 
-void TfVerbes::TellProgressNotice() {
-  if (const std::optional<QuizMessage> notice = progress_.TakeNotice()) ShowMessage(*notice);
-}
-
-void TfVerbes::AfterKeeping() {
-  ShowProgressState();
-  TellProgressNotice();
-  RefreshProgressWindow();
+void TfVerbes::RefreshProgressWindowLater() {
+  const TfProgress* window = windows_.ProgressIfBuilt();
+  if (refreshAsked_ || !window || !window->isVisible()) return;
+  refreshAsked_ = true;
+  // Posted after the paint of what was just shown, so the verdict appears first.
+  QTimer::singleShot(0, this, Guarded(&TfVerbes::RefreshProgressWindow));
 }
 
 void TfVerbes::RefreshProgressWindow() {
-  if (progressWindowBuilt_ && progressWindowBuilt_->isVisible() && progress_.IsKept())
-    progressWindowBuilt_->ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
-}
-
-int TfVerbes::UtcOffsetMinutes() const {
-  return QDateTime::fromMSecsSinceEpoch(progress_.Time().NowMilliseconds()).offsetFromUtc() / 60;
+  refreshAsked_ = false;
+  const TfProgress* window = windows_.ProgressIfBuilt();
+  if (window && window->isVisible()) Show(trainer_.RefreshProgress());
 }
 
 // A minimised help window counts as hidden: the command brings it back.
 void TfVerbes::mHelpHelpClick() {
-  NeedWindows();
-  if (help_->isVisible() && !help_->isMinimized()) help_->hide();
-  else ShowRestoredInFront(help_);
+  TfHelp& help = windows_.Help();
+  if (help.isVisible() && !help.isMinimized()) help.hide();
+  else ShowRestoredInFront(&help);
 }
 
 void TfVerbes::mHelpAboutClick() {

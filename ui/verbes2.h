@@ -1,18 +1,16 @@
 #pragma once
-// The quiz window, the main window of the program: a view of the exercise that its
-// session runs. Each handler hands the learner's act to the session and shows what it
-// returns; the check marks of the settings menu mirror the session's settings.
+// The quiz window, the main window of the program: a view of the trainer. Each handler
+// hands the learner's act to the trainer and shows the update it answers with; the check
+// marks of the settings menu mirror the trainer's settings.
 
 #include <QMainWindow>
 #include <functional>
 #include <string>
+#include <vector>
 
-#include "exercise/quiz_session.h"
-#include "exercise/uniform_random.h"
-#include "lexicon/verb.h"
-#include "lexicon/verb_extras.h"
-#include "progress/learner_progress.h"
+#include "trainer/trainer.h"
 #include "ui/dialogs.h"
+#include "ui/other_windows.h"
 
 class QAction;
 class QLabel;
@@ -20,10 +18,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class TAboutNotifier;
-class TfConj;
-class TfHelp;
-class TfMistakes;
-class TfProgress;
 
 // The character height of the window's labels and edits, in pixels at 120 ppi.
 inline constexpr int kQuizFontHeight = 17;
@@ -37,26 +31,16 @@ class TfVerbes final : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Every judged answer goes to progress, which keeps it only with the learner's consent.
-  TfVerbes(Dialogs& dialogs, UniformRandom& random, LearnerProgress& progress);
+  // The other windows are built by windows when first needed.
+  TfVerbes(Dialogs& dialogs, Trainer& trainer, OtherWindows& windows);
 
-  // The windows that the lookup writes into, the help command shows and the record of
-  // the running exercise fills; handed in once they exist, which start-up leaves until
-  // after this window's first frame.
-  void AttachWindows(TfConj& conj, TfHelp& help, TfMistakes& mistakes);
-  // A menu choice that needs those windows before they are handed in runs create,
-  // which must build them and hand them in at once.
-  void AttachWindowsOnDemand(std::function<void()> create);
-  // The progress window, which window builds the first time it is needed.
-  void AttachProgressWindow(std::function<TfProgress&()> window);
-
-  // Once the first frame is drawn, and before the learner's first act, when a store
-  // is there: a store whose tick is on is kept, and its settings are taken.
+  // Once the first frame is drawn, or at the learner's first act if that comes sooner,
+  // when the trainer has a store to resume: the acts made before it wait for it.
   void ResumeProgress();
 
   // The creation handler, once the lexicon has been read: 20 questions, a new exercise,
   // the generator seeded. Not called when reading failed: no question can be asked then.
-  void FormCreate(TVerbs0 verbs, VerbExtras extras);
+  void FormCreate();
 
  private:
   void btQuestionClick();
@@ -70,7 +54,7 @@ class TfVerbes final : public QMainWindow {
   void mExerciseProgressClick();
   void mExerciseExitClick();
   void mSettingsQuestionsClick();
-  // Every check item of "Astellungen": the marks become the session's settings.
+  // Every check item of "Astellungen": a mark the learner changed goes to the trainer.
   void mSettingsClick();
   void mSettingsProgressClick();
   void mSettingsProgressRemoveClick();
@@ -140,12 +124,6 @@ class TfVerbes final : public QMainWindow {
 
   TAboutNotifier* pnAbout = nullptr;
 
-  // A check item of the menu and the setting it stands for.
-  struct SettingItem {
-    QAction* TfVerbes::*item;
-    bool ExerciseSettings::*setting;
-  };
-  static const SettingItem kSettingItems[];
   // A button and its handler.
   struct ButtonHandler {
     QPushButton* TfVerbes::*button;
@@ -159,40 +137,34 @@ class TfVerbes final : public QMainWindow {
   // A slot that runs handler inside the error guard.
   std::function<void()> Guarded(void (TfVerbes::*handler)());
 
-  // Applies what a step of the session changed, in the order of its members.
-  void Show(const QuizUpdate& update);
-  // A message box of the session or of the progress, shown modally.
+  // Applies what an act changed, in the order of the update's members, its messages
+  // after the rest.
+  void Show(const TrainerUpdate& update);
+  void ShowQuiz(const QuizUpdate& update);
+  // A message box of the exercise or of the progress, shown modally.
   void ShowMessage(const QuizMessage& message);
   QLineEdit* EditOf(QuizField field) const;
-  // The check marks, as the session's settings are, and the explanation's line with them.
-  void ShowSettings();
+  // The check marks, and the explanation's line with them.
+  void ShowSettings(const ExerciseSettings& settings);
   // The line of the explanation and the window's height that makes room for it.
   void ShowExplanationLine(bool shown);
   void SetQuestionCaption(const std::string& caption);
   // The letter on the accent key, at the end of the answer.
   void AppendToAnswer(const QPushButton* key);
-  // Has the attached windows built now if they are not there yet.
-  void NeedWindows();
+  // The progress window, its button for removing the progress wired the first time.
   TfProgress& ProgressWindow();
-  // The tick and the items that need a store, as the progress is kept now.
-  void ShowProgressState();
-  // What the learner must be told about the store, if anything.
-  void TellProgressNotice();
-  // After a step that may have written to the store.
-  void AfterKeeping();
-  // The figures of an open progress window, anew.
+  // The tick and the items that need a store.
+  void ShowProgressState(const ProgressState& state);
+  void ShowSummary(const ProgressSummary& summary, bool showWindow);
+  // An open progress window's figures anew, once the verdict is drawn; asked for once
+  // however many changes come before.
+  void RefreshProgressWindowLater();
   void RefreshProgressWindow();
-  // Minutes from UTC at the clock's time, for the local days of the figures.
-  int UtcOffsetMinutes() const;
 
   Dialogs& dialogs_;
-  UniformRandom& random_;
-  LearnerProgress& progress_;
-  QuizSession session_;
-  TfConj* conj_ = nullptr;
-  TfHelp* help_ = nullptr;
-  TfMistakes* mistakes_ = nullptr;
-  std::function<void()> createWindows_;
-  std::function<TfProgress&()> progressWindow_;
-  TfProgress* progressWindowBuilt_ = nullptr;
+  Trainer& trainer_;
+  OtherWindows& windows_;
+  std::vector<QAction*> settingItems_;  // one per row of the settings' table
+  bool progressWindowWired_ = false;
+  bool refreshAsked_ = false;
 };

@@ -243,7 +243,7 @@ void TfVerbes::BuildMenu() {
   mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
   mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
   const QString store =
-      progress_.Path().empty() ? QString() : u" ("_s + QString::fromStdString(progress_.Path()) + u')';
+      trainer_.StorePath().empty() ? QString() : u" ("_s + QString::fromStdString(trainer_.StorePath()) + u')';
   mSettingsProgress = AddSetting(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
   mSettingsProgress->setToolTip(u"All Äntwerten an d'Astellunge späicheren"_s + store +
                                 u". Si bleiwen do, bis se mat \"Fortschrëtt läschen\" geläscht ginn."_s);

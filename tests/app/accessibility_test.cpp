@@ -70,8 +70,8 @@ class AccessibilityTest : public QObject {
   void everyControlOfEveryWindowHasAName() {
     ProgramFixture program({kafen});
     Choose("mHelpAbout");  // the about panel too
-    Choose("mSettingsProgress");
-    Choose("mExerciseProgress");  // and the progress window, built when it is first opened
+    QVERIFY(KeepProgress());
+    QVERIFY(OpenProgressWindow());  // and the progress window, built when it is first opened
     Walk walk;
     const std::pair<QWidget*, QString> windows[] = {{fVerbes(), u"fVerbes"_s},
                                                     {fHelp(), u"fHelp"_s},

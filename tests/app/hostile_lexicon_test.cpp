@@ -19,7 +19,7 @@ namespace {
 
 using Prepare = std::function<void(const QString& folder)>;
 
-QString Lexicon(const QString& folder) { return folder + u"/verbes.txt"_s; }
+QString LexiconPath(const QString& folder) { return folder + u"/verbes.txt"_s; }
 
 }  // namespace
 
@@ -33,13 +33,13 @@ class HostileLexiconTest : public QObject {
     QTest::addColumn<Prepare>("prepare");
     QTest::addColumn<QString>("message");
     QTest::newRow("FIFO") << Prepare([](const QString& folder) {
-      QVERIFY(::mkfifo(Lexicon(folder).toLocal8Bit().constData(), 0600) == 0);
+      QVERIFY(::mkfifo(LexiconPath(folder).toLocal8Bit().constData(), 0600) == 0);
     }) << u"Not a regular file"_s;
     QTest::newRow("endless device") << Prepare([](const QString& folder) {
-      QVERIFY(QFile::link(u"/dev/zero"_s, Lexicon(folder)));
+      QVERIFY(QFile::link(u"/dev/zero"_s, LexiconPath(folder)));
     }) << u"Not a regular file"_s;
     QTest::newRow("above the limit") << Prepare([](const QString& folder) {
-      QFile file(Lexicon(folder));
+      QFile file(LexiconPath(folder));
       QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64{16} << 20 | 1));  // sparse
     }) << u"File too large: a lexicon holds at most 16 MiB"_s;
   }

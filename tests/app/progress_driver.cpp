@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <random>
 #include <string>
@@ -50,7 +51,8 @@ class Learner {
   }
   void Choose(const char* item) const { Find<QAction>(item)->trigger(); }
   QString Text(const char* edit) const { return Find<QLineEdit>(edit)->text(); }
-  void Press() const { QTest::mouseClick(Find<QPushButton>("btQuestion"), Qt::LeftButton); }
+  // Asks the next question and waits until it is shown: an act may wait for the store.
+  void Press() const { PressUntil("Äntwert"); }
 
   // Until the hidden windows are there, and with them a store there was resumed.
   bool WaitForTheStart() const {
@@ -59,6 +61,7 @@ class Learner {
 
   void KeepProgress() const {
     if (!Find<QAction>("mSettingsProgress")->isChecked()) Choose("mSettingsProgress");
+    WaitFor([this] { return Find<QAction>("mExerciseDue")->isEnabled(); }, "the store");
   }
 
   // The form the question on screen asks, as the exercise builds it.
@@ -85,10 +88,10 @@ class Learner {
     return asked ? asked->ExpectedAnswer : "?";
   }
 
-  // Types the answer to the question asked and presses the button.
+  // Types the answer to the question asked, presses the button and waits for the verdict.
   void AnswerOne(const std::string& typed) const {
     Find<QLineEdit>("edAnswer")->setText(QString::fromStdString(typed));
-    Press();
+    PressUntil("Fro");
   }
 
   // Every box shown since the last look but the end of an exercise, which starts a new one.
@@ -102,6 +105,20 @@ class Learner {
   }
 
  private:
+  void PressUntil(const char* caption) const {
+    QPushButton* button = Find<QPushButton>("btQuestion");
+    QTest::mouseClick(button, Qt::LeftButton);
+    WaitFor([&] { return button->text() == QString::fromUtf8(caption); }, caption);
+  }
+
+  // Waits for what the learner would see; a program that never shows it is a failure.
+  template <typename Condition>
+  static void WaitFor(Condition shown, const char* what) {
+    if (QTest::qWaitFor(shown, 10000)) return;
+    std::fprintf(stderr, "progress_driver: waited in vain for %s\n", what);
+    std::exit(3);
+  }
+
   ApplicationWindows& windows_;
   ScriptedDialogs& dialogs_;
   TVerbs0 verbs_;

@@ -125,7 +125,7 @@ class ProgressTest : public QObject {
 
   void everyAnswerIsCommittedBeforeItsVerdictShows() {
     ProgramFixture program(kLexicon);
-    Choose("mSettingsProgress");
+    QVERIFY(KeepProgress());
     QVERIFY(Ticked("mSettingsProgress"));
     QCOMPARE(ShownDialogs(program), QString());
     QVERIFY(Enabled("mExerciseDue") && Enabled("mExerciseProgress") && Enabled("mSettingsProgressRemove"));
@@ -185,12 +185,12 @@ class ProgressTest : public QObject {
     QCOMPARE(Enabled("mExerciseDue"), keep);
     QVERIFY(Enabled("mSettingsProgressRemove"));
     Ask(program, kPerfektFirstSingular);
-    QCOMPARE(Find<QLabel>("laQuestion")->text(), keep ? u"Fro 1 / 7"_s : u"Fro 1 / 20"_s);
+    QTRY_COMPARE(Find<QLabel>("laQuestion")->text(), keep ? u"Fro 1 / 7"_s : u"Fro 1 / 20"_s);
     QCOMPARE(ShownDialogs(program), QString());
   }
 
-  // The store is opened after the first frame; a press that comes before the timer
-  // finds its settings applied all the same.
+  // The store is opened after the first frame, away from the window; a press that comes
+  // before it is open waits for it and finds its settings applied all the same.
   void theFirstPressFindsTheSettingsApplied() {
     ProgramFixture program(
         [&](const QString& folder) {
@@ -201,7 +201,7 @@ class ProgressTest : public QObject {
     QVERIFY(!Ticked("mSettingsProgress"));
     program.random.Script(kPerfektFirstSingular);
     Click(Find<QPushButton>("btQuestion"));
-    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 7"_s);
+    QTRY_COMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 7"_s);
     QVERIFY(Ticked("mSettingsProgress"));
     QTRY_VERIFY(fConj() && fHelp() && fMistakes());
     QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 7"_s);  // resumed once only
@@ -245,7 +245,7 @@ class ProgressTest : public QObject {
       QVERIFY(file.open(QIODevice::WriteOnly));
     });
     Choose("mSettingsProgress");
-    QVERIFY(!Ticked("mSettingsProgress"));
+    QTRY_VERIFY(!Ticked("mSettingsProgress"));
     QVERIFY(!Enabled("mExerciseDue"));
     const std::vector<std::string> shown = program.dialogs.TakeShown();
     QCOMPARE(shown.size(), std::size_t{1});
@@ -260,7 +260,7 @@ class ProgressTest : public QObject {
 
   void removingAsksFirstAndLeavesNothing() {
     ProgramFixture program(kLexicon);
-    Choose("mSettingsProgress");
+    QVERIFY(KeepProgress());
     Ask(program, kPerfektFirstSingular);
     Answer(u"x"_s);
     program.dialogs.AnswerQuestion(false);
@@ -272,8 +272,7 @@ class ProgressTest : public QObject {
     QVERIFY(Ticked("mSettingsProgress"));
 
     // From the progress window's button as from the menu.
-    Choose("mExerciseProgress");
-    QVERIFY(fProgress()->isVisible());
+    QVERIFY(OpenProgressWindow());
     program.dialogs.AnswerQuestion(true);
     QTest::mouseClick(InProgress<QPushButton>("btRemove"), Qt::LeftButton);
     shown = program.dialogs.TakeShown();
@@ -292,7 +291,7 @@ class ProgressTest : public QObject {
 
   void theDueExerciseAsksTheDueFormsFirst() {
     ProgramFixture program(kLexicon);
-    Choose("mSettingsProgress");
+    QVERIFY(KeepProgress());
     program.dialogs.Answer("5");
     Choose("mSettingsQuestions");
     program.dialogs.TakeShown();
@@ -302,6 +301,7 @@ class ProgressTest : public QObject {
     // Four new questions, of kafen and halen by turns: verb, tense, number, person.
     program.random.Script({0, 1, 0, 0, 1, 1, 0, 0, 0, 1, 0, 1, 1, 1, 0, 2, 0});
     Choose("mExerciseDue");
+    QTRY_COMPARE(Find<QLabel>("laQuestion")->text(), u"Fro"_s);  // planned away from the window
     QVERIFY(program.random.AllUsed());
     Press("btQuestion");
     QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 1 / 5"_s);
@@ -316,9 +316,37 @@ class ProgressTest : public QObject {
     QCOMPARE(ShownDialogs(program), QString());
   }
 
+  void theProgressWindowAndTheStoreKeepUpWithEveryJudgedAnswer_data() {
+    QTest::addColumn<bool>("withEnter");
+    QTest::newRow("button") << false;
+    QTest::newRow("Enter") << true;
+  }
+
+  void theProgressWindowAndTheStoreKeepUpWithEveryJudgedAnswer() {
+    QFETCH(bool, withEnter);
+    ProgramFixture program(kLexicon);
+    Choose("mSettingsEnterAnswers");
+    QVERIFY(KeepProgress());
+    QVERIFY(OpenProgressWindow());
+    const auto judge = [&](const QString& typed) {
+      Ask(program, kPerfektFirstSingular);
+      if (!withEnter) return Answer(typed);
+      Type(Edit("edAnswer"), typed);
+      QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+    };
+    judge(u"ech hu kaaft"_s);
+    QTRY_COMPARE(Cell("sgTenses", 1, 0), u"1"_s);
+    Database::Open(program.StorePath().toStdString()).Execute("DROP TABLE items");
+    judge(u"ech hu kaaft"_s);
+    QTRY_VERIFY(!Ticked("mSettingsProgress"));
+    const QString shown = ShownDialogs(program);
+    QVERIFY2(shown.startsWith(u"Fortschrëtt | De Fortschrëtt kann net méi gespäichert ginn ("_s), qPrintable(shown));
+    QVERIFY(!Enabled("mExerciseDue"));
+  }
+
   void theProgressWindowShowsWhatIsStored() {
     ProgramFixture program(kLexicon);
-    Choose("mSettingsProgress");
+    QVERIFY(KeepProgress());
     program.clock.Advance(-2 * kDay);
     Ask(program, kPerfektFirstSingular);
     Answer(u"ech hunn kaaft"_s);  // n-Regel
@@ -327,8 +355,7 @@ class ProgressTest : public QObject {
     Answer(u"si hate gehalen"_s);
     Ask(program, kPerfektFirstSingular);
     Answer(u"ech hu kaaft"_s);
-    Choose("mExerciseProgress");
-    QVERIFY(fProgress()->isVisible());
+    QVERIFY(OpenProgressWindow());
     QCOMPARE(fProgress()->windowTitle(), u"Quirbel2: Fortschrëtt"_s);
     QVERIFY(!fProgress()->testAttribute(Qt::WA_QuitOnClose));
     QVERIFY(fProgress()->findChild<TDayChart*>(u"chDays"_s));  // its library loaded
@@ -350,7 +377,7 @@ class ProgressTest : public QObject {
     // It keeps up while open.
     Ask(program, {1, 2, 1, 2});
     Answer(u"si hunn gehalen"_s);
-    QCOMPARE(Cell("sgTenses", 2, 0), u"2"_s);
+    QTRY_COMPARE(Cell("sgTenses", 2, 0), u"2"_s);
 
     for (QWidget* control : fProgress()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       if (!qobject_cast<QFocusFrame*>(control))  // the ring around the focused control
@@ -359,8 +386,7 @@ class ProgressTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(fProgress()));
     QTest::keyClick(fProgress(), Qt::Key_Escape);
     QVERIFY(!fProgress()->isVisible());
-    Choose("mExerciseProgress");
-    QVERIFY(fProgress()->isVisible());
+    QVERIFY(OpenProgressWindow());
     QTest::mouseClick(InProgress<QPushButton>("btClose"), Qt::LeftButton);
     QVERIFY(!fProgress()->isVisible());
     QCOMPARE(ShownDialogs(program), QString());

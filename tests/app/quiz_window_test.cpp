@@ -15,6 +15,7 @@
 #include <QTest>
 #include <functional>
 
+#include "exercise/setting_table.h"
 #include "lexicon/text_check.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
@@ -249,11 +250,15 @@ class QuizWindowTest : public QObject {
     QCOMPARE(items, expected);
   }
 
+  // Every setting of the table has its check item in "Astellungen", ticked as it starts.
   void settingsToggleOncePerChoice() {
     ProgramFixture program({kafen});
-    for (const char* item : {"mSettingsTensesPP", "mSettingsTensesPC", "mSettingsTensesPQP", "mSettingsP100",
-                             "mSettingsNoFrench", "mSettingsInfHide", "mSettingsNoEN"}) {
+    const ExerciseSettings defaults;
+    for (const SettingRow& row : kSettingRows) {
+      const char* item = row.MenuItem;
+      QVERIFY2(Find<QAction>(item)->isCheckable(), item);
       const bool before = Ticked(item);
+      QCOMPARE(before, defaults.*row.Flag);
       Choose(item);
       QCOMPARE(Ticked(item), !before);
       Choose(item);

@@ -47,7 +47,7 @@ struct Screen {
     if (update.MarkBackground) mark = *update.MarkBackground;
     focusInAnswer = focusInAnswer || update.FocusAnswer;
     if (update.ButtonCaption) button = *update.ButtonCaption;
-    if (update.Message) messages.push_back(*update.Message);
+    messages.insert(messages.end(), update.Messages.begin(), update.Messages.end());
   }
   std::string operator[](QuizField field) const {
     const auto found = texts.find(field);
@@ -59,11 +59,12 @@ struct Screen {
 // A session started on a lexicon, with scripted draws, and the screen it shows.
 class Quiz {
  public:
-  explicit Quiz(TVerbs0 verbs, VerbExtras extras = {}) : session(random) {
-    screen.Apply(session.Start(std::move(verbs), std::move(extras), 7));
+  explicit Quiz(TVerbs0 verbs, VerbExtras extras = {})
+      : lexicon{std::move(verbs), std::move(extras)}, session(random, lexicon) {
+    screen.Apply(session.Start(7));
   }
   // As after a lexicon that could not be read: never started.
-  Quiz() : session(random) {}
+  Quiz() : session(random, lexicon) {}
 
   // Asks the next question with these draws.
   void Ask(const std::vector<int>& draws) {
@@ -91,6 +92,7 @@ class Quiz {
   }
 
   ScriptedRandom random;
+  Lexicon lexicon;
   QuizSession session;
   Screen screen;
 };
@@ -101,8 +103,9 @@ const std::vector<QuizField> kAllFields = {
 
 TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   ScriptedRandom random;
-  QuizSession session(random);
-  const QuizUpdate update = session.Start({kafen}, {}, 1234);
+  const Lexicon lexicon{{kafen}, {}};
+  QuizSession session(random, lexicon);
+  const QuizUpdate update = session.Start(1234);
   EXPECT_EQ(random.Seeds(), std::vector<std::uint32_t>{1234});
   EXPECT_EQ(update.QuestionLabel, "Fro");
   EXPECT_EQ(update.ButtonCaption, "Fro");
@@ -113,11 +116,8 @@ TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   }
   EXPECT_EQ(emptied, kAllFields);  // in the order of the layout
   EXPECT_EQ(update.MarkBackground, MarkColour::Cream);
-  EXPECT_FALSE(update.Message);
-  EXPECT_EQ(session.ExerciseLength(), 20);
-  EXPECT_EQ(session.QuestionNumber(), 0);
+  EXPECT_TRUE(update.Messages.empty());
   EXPECT_EQ(session.QuestionSettingText(), "20");
-  EXPECT_FALSE(session.Asking());
   const ExerciseSettings settings = session.Settings();
   EXPECT_FALSE(settings.AskParticiple);
   EXPECT_TRUE(settings.AskPerfekt);
@@ -181,7 +181,6 @@ TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
     ++number;
     EXPECT_EQ(quiz.screen.label, "Fro " + std::to_string(number) + " / 5");
     EXPECT_EQ(quiz.screen.button, "Äntwert");
-    EXPECT_TRUE(quiz.session.Asking());
     EXPECT_EQ(quiz.screen[QuizField::Verb], "kafen");
     EXPECT_EQ(quiz.screen[QuizField::German], "kaufen");
     EXPECT_EQ(quiz.screen[QuizField::French], "acheter");
@@ -199,9 +198,7 @@ TEST(QuizSession, AWholeExerciseOfFiveEndsOnceAndThenAsksNothing) {
     EXPECT_EQ(quiz.screen.button, "Fro");
     EXPECT_EQ(quiz.screen.TakeMessages(), number == 5 ? std::vector<QuizMessage>{kEnd} : std::vector<QuizMessage>{});
   }
-  EXPECT_EQ(quiz.session.QuestionNumber(), 6);  // past the end once the box is closed
-
-  // Over: presses change nothing and draw nothing, unticked tenses included.
+  // Over, past the end once the box is closed: presses change nothing and draw nothing, unticked tenses included.
   const Screen over = quiz.screen;
   quiz.Answer("");
   quiz.Answer("");
@@ -270,7 +267,6 @@ TEST(QuizSession, ANewExerciseDropsThePendingQuestionUncounted) {
   EXPECT_EQ(quiz.screen.button, "Fro");
   for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
   EXPECT_EQ(quiz.screen.mark, MarkColour::Cream);
-  EXPECT_FALSE(quiz.session.Asking());
   EXPECT_FALSE(quiz.session.CanRepeat());
   quiz.AskAndAnswer(kPerfektFirstSingular, "ech hu gekaaft");
   EXPECT_EQ(quiz.screen.label, "Fro 1 / 20");
@@ -552,7 +548,7 @@ TEST(QuizSession, AHiddenInfinitiveGoesAtOnceAndComesBackWithTheNextQuestion) {
     settings.*other = !(settings.*other);
     const QuizUpdate update = quiz.session.ChangeSettings(settings);
     EXPECT_TRUE(update.Texts.empty());
-    EXPECT_FALSE(update.Message);
+    EXPECT_TRUE(update.Messages.empty());
   }
 }
 
@@ -563,23 +559,19 @@ TEST(QuizSession, NoVerbToAsk) {
   EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kNoVerb});
   EXPECT_EQ(quiz.screen.label, "Fro");
   EXPECT_EQ(quiz.screen.button, "Fro");
-  EXPECT_EQ(quiz.session.QuestionNumber(), 0);
 }
 
 // Never started: no exercise until a number of questions is set and a new one begun.
 TEST(QuizSession, WithoutALexiconNothingIsAsked) {
   Quiz quiz;
-  EXPECT_EQ(quiz.session.ExerciseLength(), 0);
   EXPECT_EQ(quiz.session.QuestionSettingText(), "0");
   EXPECT_TRUE(quiz.random.Seeds().empty());
   quiz.Answer("");
   EXPECT_TRUE(quiz.screen.TakeMessages().empty());
   EXPECT_EQ(quiz.screen.label, "Fro");
-  EXPECT_FALSE(quiz.session.Asking());
   // Cancelling the box returns its default "0", which gives the least, 5.
   quiz.SetQuestions(quiz.session.QuestionSettingText());
-  EXPECT_EQ(quiz.session.ExerciseLength(), 5);
-  quiz.Answer("");
+  quiz.Answer("");  // an exercise to ask from now, but no verb
   EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{kNoVerb});
   EXPECT_EQ(quiz.screen.label, "Fro");
   EXPECT_TRUE(quiz.random.Bounds().empty());
@@ -683,7 +675,7 @@ TEST(QuizSession, EnterInTheAnswerPressesTheButtonOnlyWhenTicked) {
   Quiz quiz({kafen});
   // Unticked: Enter neither asks nor judges, and draws nothing.
   const QuizUpdate nothing = quiz.session.EnterInAnswer("");
-  EXPECT_FALSE(nothing.QuestionLabel || nothing.ButtonCaption || nothing.Message);
+  EXPECT_FALSE(nothing.QuestionLabel || nothing.ButtonCaption || !nothing.Messages.empty());
   EXPECT_TRUE(nothing.Texts.empty());
   EXPECT_TRUE(quiz.random.Bounds().empty());
 
@@ -827,7 +819,7 @@ TEST(QuizSession, RepeatingWhenNothingCanBeAskedShowsWhyAndChangesNothing) {
     EXPECT_EQ(quiz.screen.TakeMessages(), std::vector<QuizMessage>{c.message}) << c.name;
     EXPECT_TRUE(update.Texts.empty()) << c.name;
     // The exercise runs on, and can be repeated later.
-    EXPECT_EQ(quiz.session.QuestionNumber(), 1) << c.name;
+    EXPECT_EQ(quiz.screen.label, "Fro 1 / 20") << c.name;
     EXPECT_EQ(quiz.screen[QuizField::Wrong], "1") << c.name;
     EXPECT_TRUE(quiz.session.CanRepeat()) << c.name;
     EXPECT_TRUE(quiz.random.AllUsed()) << c.name;
@@ -878,7 +870,6 @@ TEST(QuizSession, APlannedExerciseAsksItsQuestionsInOrderThenDraws) {
       AskedForm(kThreeVerbs[0], "Partizip"), AskedForm(iergeren, "Perfekt", "singulier", 1)};
   quiz.screen.Apply(quiz.session.StartPlanned(planned));
   for (QuizField field : kAllFields) EXPECT_EQ(quiz.screen[field], "");
-  EXPECT_EQ(quiz.session.ExerciseLength(), 5);
   EXPECT_TRUE(quiz.session.Record().Mistakes().empty());
 
   quiz.AskAndAnswer({}, "si war gaangen");
@@ -903,7 +894,7 @@ TEST(QuizSession, APlannedExerciseAsksItsQuestionsInOrderThenDraws) {
 
   quiz.Tenses(false, false, false);
   const QuizUpdate refused = quiz.session.StartPlanned(planned);
-  EXPECT_EQ(refused.Message, kNoTense);
+  EXPECT_EQ(refused.Messages, std::vector<QuizMessage>{kNoTense});
   EXPECT_TRUE(refused.Texts.empty());
 }
 
@@ -924,15 +915,15 @@ TEST(QuizSession, RememberedSettingsShapeTheExerciseNotYetBegun) {
   // Once begun, the exercise keeps its length.
   remembered.QuestionSetting = 9;
   quiz.screen.Apply(quiz.session.Resume(remembered));
-  EXPECT_EQ(quiz.session.ExerciseLength(), 7);
   EXPECT_EQ(quiz.session.QuestionSettingText(), "9");
   EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
+  quiz.Ask(kPerfektFirstSingular);
+  EXPECT_EQ(quiz.screen.label, "Fro 2 / 7");
 
   // Without a lexicon there is no exercise to shape.
   Quiz unread;
   unread.screen.Apply(unread.session.Resume(remembered));
   EXPECT_TRUE(unread.session.Settings().OutOf100);
-  EXPECT_EQ(unread.session.ExerciseLength(), 0);
   unread.Ask({});
   EXPECT_EQ(unread.screen.label, "Fro");
   EXPECT_TRUE(unread.screen.TakeMessages().empty());

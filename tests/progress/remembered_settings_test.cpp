@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "exercise/setting_table.h"
+
 namespace {
 
 ExerciseSettings Unusual() {
@@ -30,11 +32,9 @@ TEST(RememberedSettings, EverySettingComesBackAsItWasWritten) {
   }
   // Every check mark has a key of its own: flipping one changes one value.
   const ExerciseSettings base;
-  for (bool ExerciseSettings::*flag :
-       {&ExerciseSettings::AskParticiple, &ExerciseSettings::AskPerfekt, &ExerciseSettings::AskPlusquamperfekt,
-        &ExerciseSettings::OutOf100, &ExerciseSettings::NoFrenchVerbs, &ExerciseSettings::HideInfinitive,
-        &ExerciseSettings::NoEnEndings, &ExerciseSettings::ExplainMistakes, &ExerciseSettings::EnglishGlosses,
-        &ExerciseSettings::ForgiveBlanksAndCapitals, &ExerciseSettings::AnswerWithEnter}) {
+  for (const SettingRow& row : kSettingRows) {
+    SCOPED_TRACE(row.StoreKey);
+    bool ExerciseSettings::*flag = row.Flag;
     ExerciseSettings flipped = base;
     flipped.*flag = !(base.*flag);
     const auto a = SettingsToRemember(base, true);
@@ -42,6 +42,7 @@ TEST(RememberedSettings, EverySettingComesBackAsItWasWritten) {
     int differing = 0;
     for (const auto& [key, value] : a) differing += b.at(key) != value;
     EXPECT_EQ(differing, 1);
+    EXPECT_NE(a.at(row.StoreKey), b.at(row.StoreKey));
     EXPECT_EQ(RememberedFrom(b, base).Settings.*flag, flipped.*flag);
   }
 }

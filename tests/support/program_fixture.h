@@ -126,6 +126,17 @@ T* Find(const char* name) {
 // Chooses an item of the quiz window's menu.
 inline void Choose(const char* item) { Find<QAction>(item)->trigger(); }
 
+// The store is opened and read away from the window: these wait for what the learner
+// would see.
+[[nodiscard]] inline bool KeepProgress() {
+  Choose("mSettingsProgress");
+  return QTest::qWaitFor([] { return Find<QAction>("mExerciseDue")->isEnabled(); });
+}
+[[nodiscard]] inline bool OpenProgressWindow() {
+  Choose("mExerciseProgress");
+  return QTest::qWaitFor([] { return fProgress() && fProgress()->isVisible(); });
+}
+
 inline QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
 inline QString Text(const char* edit) { return Edit(edit)->text(); }
 inline void Press(const char* button) { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }

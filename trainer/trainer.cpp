@@ -1,0 +1,253 @@
+#include "trainer.h"
+
+#include <memory>
+#include <utility>
+
+#include "exercise/question_setting.h"
+#include "exercise/setting_table.h"
+#include "trainer/local_offset.h"
+
+Trainer::Trainer(const Lexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
+                 BackgroundRunner& background)
+    : lexicon_(lexicon),
+      random_(random),
+      clock_(clock),
+      background_(background),
+      progress_(std::move(storePath), clock),
+      session_(random, lexicon),
+      resumeDue_(progress_.HasStore()) {
+  session_.KeepAnswersIn(this);
+}
+
+ProgressState Trainer::Progress() const {
+  const bool kept = progress_.IsKept();
+  return {kept, kept || progress_.HasStore()};
+}
+
+void Trainer::Keep(const JudgedAnswer& answer) {
+  if (!progress_.IsKept()) return;
+  progress_.Keep(answer);
+  answerKept_ = true;
+}
+
+TrainerUpdate Trainer::WhenFree(std::function<TrainerUpdate()> act) {
+  if (resumeDue_ || working_ || delivering_ || !waiting_.empty()) {
+    waiting_.push_back(std::move(act));
+    return {};
+  }
+  return act();
+}
+
+void Trainer::InBackground(std::function<void()> work, std::function<TrainerUpdate()> finish) {
+  working_ = true;
+  background_.Run(std::move(work), [this, finish = std::move(finish)] {
+    working_ = false;
+    Deliver(finish());
+    RunWaitingActs();
+  });
+}
+
+void Trainer::RunWaitingActs() {
+  // An act that starts background work leaves the rest waiting for it.
+  while (!working_ && !delivering_ && !waiting_.empty()) {
+    std::function<TrainerUpdate()> act = std::move(waiting_.front());
+    waiting_.pop_front();
+    Deliver(act());
+  }
+}
+
+void Trainer::Deliver(const TrainerUpdate& update) {
+  if (!listener_) return;
+  delivering_ = true;
+  struct Done {
+    bool& delivering;
+    ~Done() { delivering = false; }
+  } done{delivering_};
+  listener_(update);
+}
+
+void Trainer::NoteProgress(TrainerUpdate& update) {
+  if (std::optional<QuizMessage> notice = progress_.TakeNotice()) update.Quiz.Messages.push_back(std::move(*notice));
+  update.Progress = Progress();
+}
+
+TrainerUpdate Trainer::Start(std::uint32_t seed) {
+  TrainerUpdate update;
+  update.Quiz = session_.Start(seed);
+  return update;
+}
+
+TrainerUpdate Trainer::ResumeProgress() {
+  if (!resumeDue_) return {};
+  resumeDue_ = false;
+  auto remembered = std::make_shared<std::optional<ExerciseSettings>>();
+  InBackground([this, remembered, current = session_.Settings()] { *remembered = progress_.Resume(current); },
+               [this, remembered] {
+                 TrainerUpdate update;
+                 if (*remembered) {
+                   update.Quiz = session_.Resume(**remembered);
+                   update.Settings = session_.Settings();
+                 }
+                 NoteProgress(update);
+                 update.ProgressChanged = true;
+                 return update;
+               });
+  return {};
+}
+
+TrainerUpdate Trainer::Judge(const std::function<QuizUpdate()>& step) {
+  answerKept_ = false;
+  TrainerUpdate update;
+  update.Quiz = step();
+  // The store's failure is told after the verdict, which the learner has seen judged.
+  NoteProgress(update);
+  update.ProgressChanged = std::exchange(answerKept_, false);
+  return update;
+}
+
+TrainerUpdate Trainer::Press(const std::string& typed) {
+  return WhenFree([this, typed] { return Judge([&] { return session_.Press(typed); }); });
+}
+
+TrainerUpdate Trainer::EnterInAnswer(const std::string& typed) {
+  return WhenFree([this, typed] { return Judge([&] { return session_.EnterInAnswer(typed); }); });
+}
+
+TrainerUpdate Trainer::NewExercise() {
+  return WhenFree([this] {
+    TrainerUpdate update;
+    update.Quiz = session_.NewExercise();
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::RepeatMistakes() {
+  return WhenFree([this] {
+    TrainerUpdate update;
+    update.Quiz = session_.RepeatMistakes();
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::DueExercise() {
+  return WhenFree([this] {
+    auto plan = std::make_shared<std::vector<Question>>();
+    InBackground(
+        [this, plan, settings = session_.Settings()] {
+          *plan = progress_.PlanDueExercise(lexicon_.Verbs, settings, random_);
+        },
+        [this, plan] {
+          TrainerUpdate update;
+          if (progress_.IsKept()) update.Quiz = session_.StartPlanned(std::move(*plan));
+          NoteProgress(update);
+          return update;
+        });
+    return TrainerUpdate();
+  });
+}
+
+TrainerUpdate Trainer::ChooseQuestionSetting() {
+  return WhenFree([this] {
+    TrainerUpdate update;
+    update.AskQuestionSetting =
+        InputRequest{"Lëtzeburgesch Verben", "Zuel vun de Foen", session_.QuestionSettingText()};
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::TakeQuestionSetting(const std::string& typed) {
+  QuestionSettingFromInput(typed);  // refuses text that is no number now, whenever the rest runs
+  return WhenFree([this, typed] {
+    session_.TakeQuestionSetting(typed);
+    progress_.Remember(session_.Settings());
+    TrainerUpdate update;
+    NoteProgress(update);
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::ChangeSetting(const std::string& key, bool ticked) {
+  const SettingRow* row = SettingRowOf(key);
+  if (!row) return {};
+  return WhenFree([this, row, ticked] {
+    ExerciseSettings settings = session_.Settings();
+    settings.*row->Flag = ticked;
+    TrainerUpdate update;
+    update.Quiz = session_.ChangeSettings(settings);
+    update.Settings = session_.Settings();
+    progress_.Remember(session_.Settings());
+    NoteProgress(update);
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::KeepProgress(bool ticked) {
+  return WhenFree([this, ticked] {
+    if (!ticked) {
+      progress_.StopKeeping();
+      TrainerUpdate update;
+      NoteProgress(update);
+      update.ProgressChanged = true;
+      return update;
+    }
+    // Opening a store that is there checks all of it.
+    InBackground([this, settings = session_.Settings()] { progress_.StartKeeping(settings); },
+                 [this] {
+                   TrainerUpdate update;
+                   NoteProgress(update);
+                   update.ProgressChanged = true;
+                   return update;
+                 });
+    return TrainerUpdate();
+  });
+}
+
+YesNoQuestion Trainer::RemoveProgressQuestion() const {
+  return {"Fortschrëtt läschen", "All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen (" +
+                                     progress_.Path() + ")? Da gëtt och net méi gespäichert."};
+}
+
+TrainerUpdate Trainer::RemoveProgress() {
+  return WhenFree([this] {
+    progress_.Remove();
+    TrainerUpdate update;
+    NoteProgress(update);
+    update.ProgressChanged = true;
+    return update;
+  });
+}
+
+TrainerUpdate Trainer::Summarise(bool showWindow) {
+  auto summary = std::make_shared<ProgressSummary>();
+  InBackground([this, summary,
+                offset = LocalUtcOffsetMinutes(clock_.NowMilliseconds())] { *summary = progress_.Summary(offset); },
+               [this, summary, showWindow] {
+                 TrainerUpdate update;
+                 update.Summary = std::move(*summary);
+                 update.ShowProgressWindow = showWindow;
+                 NoteProgress(update);
+                 return update;
+               });
+  return {};
+}
+
+TrainerUpdate Trainer::OpenProgress() {
+  return WhenFree([this] { return progress_.IsKept() ? Summarise(true) : TrainerUpdate(); });
+}
+
+TrainerUpdate Trainer::RefreshProgress() {
+  if (refreshWaiting_) return {};
+  refreshWaiting_ = true;
+  return WhenFree([this] {
+    refreshWaiting_ = false;
+    return progress_.IsKept() ? Summarise(false) : TrainerUpdate();
+  });
+}
+
+TrainerUpdate Trainer::LookUp(const std::string& typed) {
+  return WhenFree([this, typed] {
+    TrainerUpdate update;
+    update.Lookup = LookUpVerb(typed, lexicon_.Verbs, session_.Settings().NoEnEndings);
+    return update;
+  });
+}
