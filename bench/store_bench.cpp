@@ -41,7 +41,8 @@ std::vector<JudgedAnswer> Answers(int count) {
   std::vector<JudgedAnswer> answers;
   for (int i = 0; i < count; ++i) {
     const Question q = *DrawQuestion(verbs, settings, random);
-    answers.push_back(JudgeAnswer(i + 1, q, i % 3 == 0 ? q.ExpectedAnswer + "n" : q.ExpectedAnswer));
+    answers.push_back(
+        JudgeAnswer(i + 1, q, i % 3 == 0 ? q.ExpectedAnswer + "n" : q.ExpectedAnswer, {}, kExpectedFormOnly));
   }
   return answers;
 }

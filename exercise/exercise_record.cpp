@@ -28,10 +28,6 @@ JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& t
   return answer;
 }
 
-JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed) {
-  return JudgeAnswer(number, asked, typed, {}, kExpectedFormOnly);
-}
-
 void ExerciseRecord::Clear() {
   mistakes_.clear();
   counts_ = {};

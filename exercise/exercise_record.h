@@ -27,10 +27,6 @@ struct JudgedAnswer {
 JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed, const VerbExtras& extras,
                          const AnswerAllowances& allowances = {});
 
-// The expected form and the official pronouns alone (kExpectedFormOnly), for a caller
-// that has no extras to hand over.
-JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& typed);
-
 struct TenseCount {
   int Asked = 0;  // answered, right or wrong
   int Wrong = 0;

@@ -28,7 +28,6 @@ class LearnerProgress final : public AnswerJournal {
   LearnerProgress(std::string path, const Clock& clock);
 
   const std::string& Path() const { return path_; }
-  const Clock& Time() const { return clock_; }
   bool IsKept() const { return store_.IsOpen(); }
   // Whether there is a store on disk to resume or remove.
   bool HasStore() const;

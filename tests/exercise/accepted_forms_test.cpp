@@ -122,10 +122,10 @@ TEST(JudgeAnswer, TheDictionarysOtherFormsAreRightAndSayWhichTheProgramShows) {
 
 TEST(JudgeAnswer, WithoutExtrasOnlyTheExpectedFormAndTheOfficialPronouns) {
   const Question q = Asked(halen, "Perfekt", "singulier", 1);
-  EXPECT_FALSE(JudgeAnswer(1, q, "ech hu gehal").Right);
-  EXPECT_EQ(JoinedLabels(JudgeAnswer(1, q, "ech hu gehal").Mistake), "-en-Endung");
+  EXPECT_FALSE(JudgeAnswer(1, q, "ech hu gehal", {}, kExpectedFormOnly).Right);
+  EXPECT_EQ(JoinedLabels(JudgeAnswer(1, q, "ech hu gehal", {}, kExpectedFormOnly).Mistake), "-en-Endung");
   EXPECT_TRUE(JudgeAnswer(1, q, "ech hu gehal", {}).Right);  // an empty side file still takes the -en
-  EXPECT_FALSE(JudgeAnswer(1, Asked(goen, "Perfekt", "singulier", 1), "ech si gaang").Right);
+  EXPECT_FALSE(JudgeAnswer(1, Asked(goen, "Perfekt", "singulier", 1), "ech si gaang", {}, kExpectedFormOnly).Right);
   EXPECT_FALSE(JudgeAnswer(1, Asked(goen, "Perfekt", "singulier", 1), "ech si gaang", {}).Right);
 }
 

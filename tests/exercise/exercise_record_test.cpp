@@ -29,10 +29,10 @@ TEST(ExerciseRecord, KeepsTheMistakesInOrderAndCountsEachTense) {
   const Question first = Draw({0, 1, 0, 0});   // ech hu kaaft
   const Question second = Draw({0, 2, 1, 2});  // si hate kaaft
   const Question third = Draw({0, 0});         // kaaft
-  record.Add(JudgeAnswer(1, first, "ech hu kaaft"));
-  record.Add(JudgeAnswer(2, second, "si haten kaaft"));
-  record.Add(JudgeAnswer(3, third, "gekaaft"));
-  record.Add(JudgeAnswer(4, first, "ech hunn kaaft"));
+  record.Add(JudgeAnswer(1, first, "ech hu kaaft", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(2, second, "si haten kaaft", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(3, third, "gekaaft", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(4, first, "ech hunn kaaft", {}, kExpectedFormOnly));
 
   ASSERT_EQ(record.Mistakes().size(), 3u);
   EXPECT_EQ(record.Mistakes()[0].Number, 2);
@@ -61,7 +61,7 @@ TEST(JudgeAnswer, TheOfficialPronounsAreRightAndUndiagnosed) {
   const TVerb0 waeschen = ParseVerbLine(FixtureLine("wäschen", "PA  H- I", "waschen", "laver", "gewäsch"));
   ScriptedRandom random({0, 1, 1, 0});
   const Question q = *DrawQuestion({waeschen}, {}, random);
-  const JudgedAnswer answer = JudgeAnswer(1, q, "mir hunn eis gewäsch");
+  const JudgedAnswer answer = JudgeAnswer(1, q, "mir hunn eis gewäsch", {}, kExpectedFormOnly);
   EXPECT_TRUE(answer.Right);
   EXPECT_TRUE(answer.Mistake.Kinds.empty());
 }

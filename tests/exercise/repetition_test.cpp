@@ -28,10 +28,10 @@ Question Draw(std::deque<int> draws, const QuestionSettings& settings = Every())
 // 3rd plural; one right answer between them.
 ExerciseRecord ThreeMistakes() {
   ExerciseRecord record;
-  record.Add(JudgeAnswer(1, Draw({0, 1, 0, 0}), "ech hunn kaaft"));
-  record.Add(JudgeAnswer(2, Draw({0, 2, 0, 1}), "du has kaaft"));
-  record.Add(JudgeAnswer(3, Draw({1, 0}), "gehal"));
-  record.Add(JudgeAnswer(4, Draw({2, 2, 1, 2}), "si haten studéiert"));
+  record.Add(JudgeAnswer(1, Draw({0, 1, 0, 0}), "ech hunn kaaft", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(2, Draw({0, 2, 0, 1}), "du has kaaft", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(3, Draw({1, 0}), "gehal", {}, kExpectedFormOnly));
+  record.Add(JudgeAnswer(4, Draw({2, 2, 1, 2}), "si haten studéiert", {}, kExpectedFormOnly));
   return record;
 }
 
@@ -86,7 +86,7 @@ TEST(Repetition, TheSettingsStillApply) {
 
 TEST(Repetition, FewMistakesOrNoneMakeAnExerciseOfFive) {
   ExerciseRecord one;
-  one.Add(JudgeAnswer(1, Draw({1, 0}), "gehal"));
+  one.Add(JudgeAnswer(1, Draw({1, 0}), "gehal", {}, kExpectedFormOnly));
   Repetition repetition;
   ScriptedRandom none;
   repetition.Start(one, Every(), none);
@@ -106,7 +106,7 @@ TEST(Repetition, FewMistakesOrNoneMakeAnExerciseOfFive) {
 
 TEST(Repetition, ManyMistakesMakeALongerExercise) {
   ExerciseRecord record;
-  for (int i = 1; i <= 7; ++i) record.Add(JudgeAnswer(i, Draw({1, 0}), "falsch"));
+  for (int i = 1; i <= 7; ++i) record.Add(JudgeAnswer(i, Draw({1, 0}), "falsch", {}, kExpectedFormOnly));
   Repetition repetition;
   ScriptedRandom shuffle({0, 0, 0, 0, 0, 0});
   repetition.Start(record, Every(), shuffle);

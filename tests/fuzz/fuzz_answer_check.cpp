@@ -116,7 +116,7 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
     if (judged.Right && !right && !matches(WithoutBlanksAndCapital(typed).Text)) std::abort();
     if ((judged.ForgivenBlanks || judged.ForgivenCapital) != (judged.Right && !right)) std::abort();
   }
-  if (JudgeAnswer(1, q, typed).Right != Reference(typed, q.ExpectedAnswer)) std::abort();
+  if (JudgeAnswer(1, q, typed, {}, kExpectedFormOnly).Right != Reference(typed, q.ExpectedAnswer)) std::abort();
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ JudgedAnswer AnAnswer() {
   q.Tense = "Perfekt";
   q.Number = "singulier";
   q.Person = 1;
-  return JudgeAnswer(1, *AskAgain(q, QuestionSettings{}), "ech hunn kaaft");
+  return JudgeAnswer(1, *AskAgain(q, QuestionSettings{}), "ech hunn kaaft", {}, kExpectedFormOnly);
 }
 
 }  // namespace

@@ -67,5 +67,7 @@ inline Question Form(const TVerb0& verb, const std::string& tense, const std::st
   return AskedForm(verb, tense, number, person, gender);
 }
 
-inline JudgedAnswer Right(const Question& q) { return JudgeAnswer(1, q, q.ExpectedAnswer); }
-inline JudgedAnswer Wrong(const Question& q, const std::string& typed) { return JudgeAnswer(1, q, typed); }
+inline JudgedAnswer Right(const Question& q) { return JudgeAnswer(1, q, q.ExpectedAnswer, {}, kExpectedFormOnly); }
+inline JudgedAnswer Wrong(const Question& q, const std::string& typed) {
+  return JudgeAnswer(1, q, typed, {}, kExpectedFormOnly);
+}
