@@ -4,6 +4,14 @@
 
 #include "exercise/mistake_labels.h"
 #include "exercise/question_setting.h"
+#include "exercise/text_folding.h"
+
+namespace {
+
+// An answer of blanks or nothing.
+bool IsNoAttempt(const std::string& typed) { return SplitAtBlanks(typed).empty(); }
+
+}  // namespace
 
 QuizSession::QuizSession(UniformRandom& random, const Lexicon& lexicon) : random_(random), lexicon_(lexicon) {}
 
@@ -41,7 +49,8 @@ QuizUpdate QuizSession::Reset(int newLength) {
 QuizUpdate QuizSession::Press(const std::string& typed) { return asking_ ? Judge(typed) : Ask(); }
 
 QuizUpdate QuizSession::EnterInAnswer(const std::string& typed) {
-  return settings_.AnswerWithEnter ? Press(typed) : QuizUpdate();
+  if (!settings_.AnswerWithEnter || (asking_ && IsNoAttempt(typed))) return {};
+  return Press(typed);
 }
 
 QuizUpdate QuizSession::NewExercise() { return Reset(settings_.QuestionSetting); }
@@ -132,7 +141,7 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   allowances.BlanksAndCapitals = settings_.ForgiveBlanksAndCapitals;
   const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, lexicon_.Extras, allowances);
   record_.Add(answer);
-  if (journal_) journal_->Keep(answer);
+  if (journal_ && !IsNoAttempt(typed)) journal_->Keep(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
   asking_ = false;
 

@@ -49,8 +49,9 @@ class QuizSession {
   // The lexicon is lent for the life of the session.
   QuizSession(UniformRandom& random, const Lexicon& lexicon);
 
-  // From now on every judged answer goes to journal before its verdict is returned;
-  // null for none.
+  // From now on every judged answer goes to journal before its verdict is returned,
+  // but for an answer of blanks or nothing, which is no attempt at the form; null for
+  // none.
   void KeepAnswersIn(AnswerJournal* journal) { journal_ = journal; }
 
   // Once the lexicon has been read: 20 questions, a new exercise, the generator seeded.
@@ -60,7 +61,8 @@ class QuizSession {
   // The button: asks the next question, or judges the typed answer to the pending one.
   QuizUpdate Press(const std::string& typed);
   // Enter in the answer field: the button's step when AnswerWithEnter is ticked, else
-  // nothing.
+  // nothing; nothing either for an answer of blanks or nothing to a question asked, so
+  // that an Enter too many never judges an answer not yet typed.
   QuizUpdate EnterInAnswer(const std::string& typed);
   // At any moment; a pending question is dropped without being counted.
   QuizUpdate NewExercise();

@@ -1,11 +1,15 @@
 #include "keyboard_access.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <utility>
 
 namespace {
@@ -29,6 +33,28 @@ class EnterFilter final : public QObject {
   std::function<void()> act_;
 };
 
+// Remembers the control the bar took the keys from, and gives them back.
+class KeysBack final : public QObject {
+ public:
+  explicit KeysBack(QMenuBar* bar) : QObject(bar), bar_(bar) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* before, QWidget* now) {
+      if (now == bar_ && before && before != bar_ && before->window() == bar_->window()) control_ = before;
+    });
+    for (QMenu* menu : bar->findChildren<QMenu*>())
+      connect(menu, &QMenu::aboutToHide, this, [this] { QTimer::singleShot(0, this, [this] { GiveBack(); }); });
+  }
+
+ private:
+  // From the event loop: by then another menu may have opened, or an item's dialog.
+  void GiveBack() {
+    if (QApplication::activePopupWidget() || bar_->window()->focusWidget() != bar_ || !control_) return;
+    control_->setFocus(Qt::MenuBarFocusReason);
+  }
+
+  QMenuBar* bar_;
+  QPointer<QWidget> control_;
+};
+
 }  // namespace
 
 void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(control, std::move(act)); }
@@ -46,6 +72,8 @@ void OpenMenusWithF10(QMenuBar* bar) {
     if (!bar->actions().isEmpty()) bar->setActiveAction(bar->actions().constFirst());
   });
 }
+
+void GiveTheKeysBackAfterMenus(QMenuBar* bar) { new KeysBack(bar); }
 
 void SetShortcut(QAction* item, QKeySequence::StandardKey standard, const QKeySequence& key) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(standard);

@@ -22,6 +22,11 @@ void CloseWithEscape(QWidget* window);
 // F10 opens the first menu of the bar, as it does in the desktop's other programs.
 void OpenMenusWithF10(QMenuBar* bar);
 
+// Once a menu of the bar closes and no other opens, closed with Esc or left through an
+// item, the keys go back to the control that had them: Qt leaves them with the bar,
+// which shows it nowhere, and the next Enter would open the menu again.
+void GiveTheKeysBackAfterMenus(QMenuBar* bar);
+
 // The command's keys: the platform's standard ones for what it does, and key in any
 // case, so that the menu shows the same key everywhere.
 void SetShortcut(QAction* item, QKeySequence::StandardKey standard, const QKeySequence& key);

@@ -68,6 +68,7 @@ TfVerbes::TfVerbes(Dialogs& dialogs, Trainer& trainer, OtherWindows& windows)
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   BuildControls();
   BuildMenu();
+  btQuestion->setFocus();  // the first press asks, from the keyboard too
   for (const SettingRow& row : kSettingRows)
     settingItems_.push_back(findChild<QAction*>(QString::fromUtf8(row.MenuItem)));
   move(Scaled(189), Scaled(209));

@@ -259,4 +259,5 @@ void TfVerbes::BuildMenu() {
   mHelpAbout = AddItem(mHelp, "mHelpAbout", "Iwwer");
   bar->addMenu(mHelp);
   OpenMenusWithF10(bar);
+  GiveTheKeysBackAfterMenus(bar);
 }

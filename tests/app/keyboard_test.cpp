@@ -88,6 +88,29 @@ class KeyboardTest : public QObject {
     QVERIFY(program.random.AllUsed());
   }
 
+  // An Enter too many, once the next question is there, judges nothing: no wrong answer,
+  // no red mark.
+  void anEnterTooManyJudgesNothing() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsEnterAnswers");
+    QLineEdit* answer = Edit("edAnswer");
+    answer->setFocus();
+    program.random.Script(kPerfektFirstSingular);
+    QTest::keyClick(answer, Qt::Key_Return);
+    Type(answer, u"ech hu gekaaft"_s);
+    QTest::keyClick(answer, Qt::Key_Return);
+    program.random.Script(kPerfektFirstSingular);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(Find<QLabel>("laQuestion")->text(), u"Fro 2 / 20"_s);
+    QTest::keyClick(answer, Qt::Key_Return);
+    Type(answer, u"  "_s);
+    QTest::keyClick(answer, Qt::Key_Return);
+    QCOMPARE(ButtonCaption(), u"Äntwert"_s);
+    QCOMPARE(Text("edEval"), QString());
+    QCOMPARE(Text("edFalse"), u"0"_s);
+    QVERIFY(program.dialogs.TakeShown().empty());
+  }
+
   // A key held down answers once: the repeats neither judge nor ask.
   void aHeldEnterActsOnce() {
     ProgramFixture program({kafen});
@@ -196,6 +219,68 @@ class KeyboardTest : public QObject {
     QTest::keyClick(opened, Qt::Key_Escape);
     QTRY_VERIFY(!opened->isVisible());
     QVERIFY(fVerbes()->isVisible());
+  }
+
+  // A menu closed with Esc, or left through one of its items, gives the keys back to the
+  // control that had them, framed: Enter and Space press "Fro" again, and open no menu.
+  void theKeysComeBackFromTheMenus_data() {
+    QTest::addColumn<bool>("chooseAnItem");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Alt+A, Esc, Enter") << false << int(Qt::Key_Return);
+    QTest::newRow("Alt+A, Esc, Space") << false << int(Qt::Key_Space);
+    QTest::newRow("Exercice > Neien Exercice, Enter") << true << int(Qt::Key_Return);
+    QTest::newRow("Exercice > Neien Exercice, Space") << true << int(Qt::Key_Space);
+  }
+
+  void theKeysComeBackFromTheMenus() {
+    QFETCH(bool, chooseAnItem);
+    QFETCH(int, key);
+    ProgramFixture program({kafen});
+    QPushButton* button = Find<QPushButton>("btQuestion");
+    QCOMPARE(QApplication::focusWidget(), button);
+    QMenu* menu = Find<QMenu>(chooseAnItem ? "mExercise" : "mSettings");
+    QTest::keySequence(button, QKeySequence(Qt::ALT | (chooseAnItem ? Qt::Key_E : Qt::Key_A)));
+    QTRY_VERIFY(menu->isVisible());
+    QTest::keyClick(menu, chooseAnItem ? Qt::Key_Return : Qt::Key_Escape);  // the first item is "Neien Exercice"
+    QTRY_VERIFY(!menu->isVisible());
+    fVerbes()->activateWindow();  // no window manager gives it back
+    QVERIFY(QTest::qWaitForWindowActive(fVerbes()));
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    QVERIFY(Framed(button));
+    program.random.Script(kPerfektFirstSingular);
+    Key(Qt::Key(key));
+    QCOMPARE(ButtonCaption(), u"Äntwert"_s);
+    QTest::qWait(50);
+    QVERIFY(!menu->isVisible());
+    QVERIFY(!QApplication::activePopupWidget());
+  }
+
+  // Closed from the keyboard, a window gives the keys back to the quiz window and its
+  // control that had them.
+  void theKeysComeBackFromTheOtherWindows() {
+    ProgramFixture program({kafen});
+    Ask(program, kPerfektFirstSingular);
+    QLineEdit* answer = Edit("edAnswer");
+    QCOMPARE(QApplication::focusWidget(), answer);
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"mHelpHelp", [] { return static_cast<QWidget*>(fHelp()); }},
+        {"mExerciseMistakes", [] { return static_cast<QWidget*>(fMistakes()); }},
+        {"mExerciseConj", [] { return static_cast<QWidget*>(fConj()); }},
+    };
+    for (const bool withEscape : {true, false}) {
+      for (const auto& [item, window] : windows) {
+        if (withEscape && window() == fConj()) continue;  // it closes with its button
+        program.dialogs.Answer("kafen");
+        Choose(item);
+        QVERIFY2(QTest::qWaitForWindowActive(window()), item);
+        if (withEscape) Key(Qt::Key_Escape);
+        else QTest::keyClick(FindIn<QPushButton>(window(), "btClose"), Qt::Key_Space);
+        QVERIFY2(!window()->isVisible(), item);
+        QTRY_VERIFY2(fVerbes()->isActiveWindow(), item);
+        QCOMPARE(QApplication::focusWidget(), answer);
+      }
+    }
+    program.dialogs.TakeShown();
   }
 
   void escapeClosesTheHelpTheReviewAndTheAboutPanel() {

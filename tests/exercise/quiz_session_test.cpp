@@ -699,6 +699,19 @@ TEST(QuizSession, EnterInTheAnswerPressesTheButtonOnlyWhenTicked) {
   EXPECT_TRUE(quiz.screen.TakeMessages().empty());
   EXPECT_TRUE(quiz.random.AllUsed());
 
+  // An Enter too many, in an answer of blanks or nothing, judges nothing; the button
+  // still judges it.
+  quiz.screen.Apply(quiz.session.NewExercise());
+  quiz.Ask(kPerfektFirstSingular);
+  for (const char* typed : {"", " ", "  \t "}) {
+    const QuizUpdate nothingTyped = quiz.session.EnterInAnswer(typed);
+    EXPECT_TRUE(nothingTyped.Texts.empty() && !nothingTyped.ButtonCaption) << '"' << typed << '"';
+  }
+  EXPECT_EQ(quiz.screen.button, "Äntwert");
+  quiz.Answer(" ");
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = ech hu gekaaft");
+  EXPECT_EQ(quiz.screen[QuizField::Wrong], "1");
+
   // Unticked again in mid-question: the answer waits for the button.
   quiz.screen.Apply(quiz.session.NewExercise());
   quiz.Ask(kPerfektFirstSingular);
@@ -855,8 +868,16 @@ TEST(QuizSession, EveryJudgedAnswerIsKeptOnceBeforeItsVerdictIsReturned) {
   quiz.AskAndAnswer({}, "x");
   EXPECT_EQ(journal.kept.size(), 7u);
   EXPECT_EQ(journal.kept.back().Typed, "x");
+  // An answer of blanks or nothing is judged and counted, but it is no attempt at the
+  // form: nothing to keep.
+  quiz.screen.Apply(quiz.session.NewExercise());
+  for (const char* typed : {"", "   "}) {
+    quiz.AskAndAnswer({0, 1, 0, 0}, typed);
+    EXPECT_EQ(quiz.screen[QuizField::Eval], "Falsch! Richteg = ech hu kaaft");
+  }
+  EXPECT_EQ(journal.kept.size(), 7u);
   quiz.session.KeepAnswersIn(nullptr);
-  quiz.AskAndAnswer({}, "y");
+  quiz.AskAndAnswer({0, 1, 0, 0}, "y");
   EXPECT_EQ(journal.kept.size(), 7u);
 }
 

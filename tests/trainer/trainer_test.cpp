@@ -148,6 +148,23 @@ TEST_F(TrainerTest, AnAnswerJudgedWithEnterIsKeptAndToldAsOneJudgedWithTheButton
   }
 }
 
+// An answer of blanks or nothing is counted wrong, but the store keeps no attempt of it.
+TEST_F(TrainerTest, AnEmptyAnswerIsJudgedButNotKept) {
+  Start(inlineRunner);
+  Act(trainer->KeepProgress(true));
+  Act(trainer->ChangeSetting("answer_with_enter", true));
+  const int changes = view.progressChanges;
+  Ask();
+  Act(trainer->EnterInAnswer("  "));
+  EXPECT_EQ(view[QuizField::Eval], "");  // an Enter too many judges nothing
+  Act(trainer->Press("  "));
+  EXPECT_EQ(view[QuizField::Eval], "Falsch! Richteg = ech hu kaaft");
+  EXPECT_EQ(view[QuizField::Wrong], "1");
+  EXPECT_EQ(Answers(path), 0);
+  EXPECT_EQ(Database::Open(path).QueryInteger("SELECT count(*) FROM items"), 0);
+  EXPECT_EQ(view.progressChanges, changes);
+}
+
 // One channel: the end of the exercise and the store's notice come in one update, in the
 // order the learner meets them.
 TEST_F(TrainerTest, TheEndOfTheExerciseAndTheStoresFailureAreToldInOrder) {

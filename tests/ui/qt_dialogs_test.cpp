@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +46,41 @@ class QtDialogsTest : public QObject {
       QCOMPARE(caption, u"Fehler"_s);
       QCOMPARE(text, u"Et ass keng Verbzäit ausgewielt!"_s);
       QCOMPARE(shownIcon, icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information);
+    }
+  }
+
+  // Once a box is closed, the window it came from has the keys again, on the control that
+  // had them: the offscreen platform, like X without a window manager, gives them back
+  // to nobody by itself.
+  void theKeysComeBackFromEveryBox() {
+    QWidget window;
+    auto* control = new QPushButton(u"Fro"_s, &window);
+    new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    control->setFocus();
+    const std::pair<const char*, std::function<void()>> boxes[] = {
+        {"message",
+         [] {
+           WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::Ok)->click(); });
+           QtDialogs().ShowMessage("Fehler", "Et ass keng Verbzäit ausgewielt!", MessageIcon::Error);
+         }},
+        {"input",
+         [] {
+           WhenShown<QInputDialog>([](QInputDialog* box) { box->reject(); });
+           QtDialogs().InputBox("Lëtzeburgesch Verben", "Zuel vun de Foen", "20");
+         }},
+        {"question",
+         [] {
+           WhenShown<QMessageBox>([](QMessageBox* box) { box->button(QMessageBox::No)->click(); });
+           QtDialogs().Confirm("Fortschrëtt läschen", "?");
+         }},
+    };
+    for (const auto& [name, show] : boxes) {
+      show();
+      QTRY_VERIFY2(window.isActiveWindow(), name);
+      QCOMPARE(QApplication::focusWidget(), control);
     }
   }
 
