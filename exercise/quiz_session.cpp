@@ -170,9 +170,13 @@ QuizUpdate QuizSession::Judge(const std::string& typed) {
   return update;
 }
 
+// Explained, a right answer says what its tooltip says: the other form it is, what was
+// not counted.
 void QuizSession::DescribeVerdict(QuizUpdate& update) const {
   const std::string verdict = VerdictText(verdict_->Right, verdict_->Asked.ExpectedAnswer);
-  const std::string explanation = settings_.ExplainMistakes ? Explanation(verdict_->Mistake) : "";
+  const std::string explanation = !settings_.ExplainMistakes ? ""
+                                  : verdict_->Right          ? VerdictTooltip(*verdict_)
+                                                             : Explanation(verdict_->Mistake);
   update.Explanation = explanation;
   update.AnswerDescription = explanation.empty() ? verdict : verdict + ". " + explanation;
 }

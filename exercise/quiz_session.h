@@ -32,8 +32,10 @@ struct QuizUpdate {
   std::optional<std::string> QuestionLabel;              // laQuestion
   std::vector<std::pair<QuizField, std::string>> Texts;  // in this order; "" empties the edit
   std::optional<bool> VerdictWrong;                      // the verdict in red, else in the default colour
-  std::optional<std::string> VerdictToolTip;             // the kinds of mistake
-  std::optional<std::string> Explanation;                // the line under the verdict; "" empties it
+  // The kinds of mistake, or the other form a right answer is; the window reaches it
+  // from the keyboard too.
+  std::optional<std::string> VerdictToolTip;
+  std::optional<std::string> Explanation;  // the line under the verdict; "" empties it
   // What the answer field and the button tell a screen reader: the question pending,
   // then its verdict.
   std::optional<std::string> AnswerDescription;

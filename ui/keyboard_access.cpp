@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -55,6 +56,54 @@ class KeysBack final : public QObject {
   QPointer<QWidget> control_;
 };
 
+// Qt's own tooltip goes at the release of the key that brought the focus: this one
+// stays while the control has the focus.
+class ToolTipWithFocus final : public QObject {
+ public:
+  explicit ToolTipWithFocus(QWidget* control) : QObject(control), control_(control), tip_(new QLabel(control)) {
+    tip_->setWindowFlags(Qt::ToolTip);
+    tip_->setObjectName(control->objectName() + QStringLiteral("ToolTip"));
+    tip_->setTextFormat(Qt::PlainText);
+    tip_->setForegroundRole(QPalette::ToolTipText);
+    tip_->setBackgroundRole(QPalette::ToolTipBase);
+    tip_->setAutoFillBackground(true);
+    tip_->setMargin(3);
+    control->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+      case QEvent::ToolTipChange:
+        Follow();
+        break;
+      case QEvent::FocusOut:
+      case QEvent::Hide:
+        tip_->hide();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  void Follow() {
+    if (!control_->hasFocus() || control_->toolTip().isEmpty()) {
+      tip_->hide();
+      return;
+    }
+    tip_->setText(control_->toolTip());
+    tip_->adjustSize();
+    tip_->move(control_->mapToGlobal(QPoint(0, control_->height())));
+    tip_->show();
+    tip_->raise();
+  }
+
+  QWidget* control_;
+  QLabel* tip_;
+};
+
 }  // namespace
 
 void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(control, std::move(act)); }
@@ -74,6 +123,8 @@ void OpenMenusWithF10(QMenuBar* bar) {
 }
 
 void GiveTheKeysBackAfterMenus(QMenuBar* bar) { new KeysBack(bar); }
+
+void ShowToolTipWithFocus(QWidget* control) { new ToolTipWithFocus(control); }
 
 void SetShortcut(QAction* item, QKeySequence::StandardKey standard, const QKeySequence& key) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(standard);

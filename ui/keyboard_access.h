@@ -27,6 +27,9 @@ void OpenMenusWithF10(QMenuBar* bar);
 // which shows it nowhere, and the next Enter would open the menu again.
 void GiveTheKeysBackAfterMenus(QMenuBar* bar);
 
+// A control reached from the keyboard shows its tooltip, as the mouse over it would.
+void ShowToolTipWithFocus(QWidget* control);
+
 // The command's keys: the platform's standard ones for what it does, and key in any
 // case, so that the menu shows the same key everywhere.
 void SetShortcut(QAction* item, QKeySequence::StandardKey standard, const QKeySequence& key);

@@ -180,7 +180,12 @@ void TfVerbes::ShowQuiz(const QuizUpdate& update) {
     else edit->setText(QString::fromStdString(text));
   }
   if (update.VerdictWrong) SetTextColour(edEval, *update.VerdictWrong ? kRed : kInk);
-  if (update.VerdictToolTip) edEval->setToolTip(QString::fromStdString(*update.VerdictToolTip));
+  if (update.VerdictToolTip) {
+    const QString more = QString::fromStdString(*update.VerdictToolTip);
+    edEval->setToolTip(more);
+    edEval->setFocusPolicy(more.isEmpty() ? Qt::ClickFocus : Qt::StrongFocus);
+    SetDescription(edEval, more);
+  }
   if (update.Explanation) SetWrappedText(laExplanation, *update.Explanation, kQuizFontHeight, kLeastExplanationHeight);
   // A screen reader reads the description with the control that gets the focus: the
   // question with the answer field, the verdict when the learner comes back to it.

@@ -175,6 +175,9 @@ void TfVerbes::BuildControls() {
   btQuestion->setFocusPolicy(Qt::StrongFocus);
   PressWithEnter(btQuestion);
   setTabOrder(btQuestion, edAnswer);
+  // While the verdict has more to say than it shows, Tab reaches it after the answer.
+  setTabOrder(edAnswer, edEval);
+  ShowToolTipWithFocus(edEval);
 
   laExplanation = new QLabel(client);
   laExplanation->setObjectName("laExplanation");

@@ -103,6 +103,33 @@ class MistakesTest : public QObject {
     QVERIFY(program.dialogs.TakeShown().empty());
   }
 
+  // What the verdict's tooltip says more than the verdict is reached from the keyboard:
+  // Tab goes to the verdict after the answer, which shows it and tells a screen reader,
+  // as long as there is more to say.
+  void theVerdictsTooltipIsReachedWithTab() {
+    ProgramFixture program({opmaachen});
+    const auto tabFromTheAnswer = [] {
+      Edit("edAnswer")->setFocus();
+      QTest::keyClick(Edit("edAnswer"), Qt::Key_Tab);
+      return QApplication::focusWidget();
+    };
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hu opgemaacht"_s);
+    QCOMPARE(tabFromTheAnswer(), Edit("edEval"));
+    const QLabel* shown = Edit("edEval")->findChild<QLabel*>(u"edEvalToolTip"_s);
+    QVERIFY(shown && shown->isVisible());
+    QCOMPARE(shown->text(), u"n-Regel"_s);
+    QCOMPARE(Edit("edEval")->accessibleDescription(), u"n-Regel"_s);
+    QTest::keyClick(Edit("edEval"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("btQuestion"));
+    QVERIFY(!shown->isVisible());
+
+    Ask(program, {0, 1, 1, 2});
+    Answer(u"si hunn opgemaacht"_s);  // nothing more to say
+    QCOMPARE(tabFromTheAnswer(), Find<QPushButton>("btQuestion"));
+    QVERIFY(program.random.AllUsed());
+  }
+
   // The explanation has a line of its own under the buttons, and the window grows by it
   // only while the setting is ticked; ticking and unticking explain the verdict shown.
   void theExplanationHasALineOfItsOwn() {

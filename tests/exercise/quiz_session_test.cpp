@@ -483,6 +483,13 @@ TEST(QuizSession, OtherFormsTheDictionaryGivesAreRight) {
     EXPECT_EQ(quiz.screen[QuizField::Eval], c.eval) << c.typed;
     EXPECT_EQ(quiz.screen.toolTip, c.toolTip) << c.typed;
     EXPECT_EQ(quiz.screen[QuizField::Correct], c.eval == "Richteg!" ? "1" : "0") << c.typed;
+    // Explained, the line under the verdict says it too, and so does the answer's
+    // description: no mouse is needed to read it.
+    EXPECT_EQ(quiz.screen.explanation, "") << c.typed;
+    quiz.Change(&ExerciseSettings::ExplainMistakes, true);
+    const std::string shown = c.eval == "Richteg!" ? c.toolTip : "Feeler: " + c.toolTip;
+    EXPECT_EQ(quiz.screen.explanation, shown) << c.typed;
+    EXPECT_EQ(quiz.screen.answerDescription, shown.empty() ? c.eval : c.eval + ". " + shown) << c.typed;
   }
 }
 
