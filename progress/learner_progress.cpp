@@ -24,6 +24,12 @@ bool LearnerProgress::HasStore() const {
   return !path_.empty() && std::filesystem::exists(path_, error);
 }
 
+bool LearnerProgress::StoreOutOfSight() const {
+  std::error_code error;
+  [[maybe_unused]] const std::filesystem::file_status status = std::filesystem::status(path_, error);
+  return !path_.empty() && error && error != std::errc::no_such_file_or_directory;
+}
+
 void LearnerProgress::Tell(const std::string& text, QuizMessageKind kind) {
   if (!notice_) notice_ = QuizMessage{kNoticeCaption, text, kind};
 }
@@ -64,7 +70,7 @@ StoreNotice LearnerProgress::Open() {
 }
 
 std::optional<ExerciseSettings> LearnerProgress::Resume(const ExerciseSettings& current) {
-  if (IsKept() || !HasStore()) return std::nullopt;
+  if (IsKept() || (!HasStore() && !StoreOutOfSight())) return std::nullopt;
   const StoreNotice found = Open();
   if (!IsKept()) return std::nullopt;
   // A store moved aside took the remembered tick with it; the learner had ticked it.

@@ -31,8 +31,13 @@ class LearnerProgress final : public AnswerJournal {
   bool IsKept() const { return store_.IsOpen(); }
   // Whether there is a store on disk to resume or remove.
   bool HasStore() const;
+  // Whether something in the store's place, or in the way to it, keeps it from being
+  // looked at (a file where its folder should be): a store the learner kept may be lost
+  // behind it, which they are told at start.
+  bool StoreOutOfSight() const;
 
-  // At start, when HasStore(): opens it and, when its remembered tick is on, keeps it
+  // At start, when HasStore() or StoreOutOfSight(): opens it and, when its remembered
+  // tick is on, keeps it
   // and gives its settings over current. A store it had to move aside gives way to a
   // new one, kept with the current settings. With the tick off it is closed again, and
   // nothing is written.

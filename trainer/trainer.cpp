@@ -15,7 +15,7 @@ Trainer::Trainer(const Lexicon& lexicon, UniformRandom& random, const Clock& clo
       background_(background),
       progress_(std::move(storePath), clock),
       session_(random, lexicon),
-      resumeDue_(progress_.HasStore()) {
+      resumeDue_(progress_.HasStore() || progress_.StoreOutOfSight()) {
   session_.KeepAnswersIn(this);
 }
 

@@ -78,8 +78,8 @@ class Trainer final : private AnswerJournal {
   // Once the lexicon has been read: a new exercise of 20 questions, the generator seeded.
   // Not called when reading failed.
   TrainerUpdate Start(std::uint32_t seed);
-  // Whether a store is there to resume at start; until ResumeProgress() has done it, the
-  // learner's acts wait.
+  // Whether a store is there to resume at start, or something in its place to tell;
+  // until ResumeProgress() has done it, the learner's acts wait.
   bool ResumeDue() const { return resumeDue_; }
   // Opens a store that is there and, when its tick is on, keeps it and takes its settings.
   TrainerUpdate ResumeProgress();

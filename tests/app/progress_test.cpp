@@ -238,20 +238,33 @@ class ProgressTest : public QObject {
     QCOMPARE(ShownDialogs(program), QString());
   }
 
-  void aFolderThatCannotBeMadeLeavesTheDrillWithoutSaving() {
+  // Told at the start, before the learner ticks anything: the store kept before is
+  // behind a file where its folder should be.
+  void aFolderThatCannotBeMadeIsToldAtTheStartAndTheDrillGoesOnWithoutSaving() {
     ProgramFixture program([&](const QString& folder) {
       WriteLexicon(folder + u"/verbes.txt"_s, kLexicon);
       QFile file(folder + u"/data"_s);  // a file where the data folder should be
       QVERIFY(file.open(QIODevice::WriteOnly));
     });
-    Choose("mSettingsProgress");
-    QTRY_VERIFY(!Ticked("mSettingsProgress"));
-    QVERIFY(!Enabled("mExerciseDue"));
-    const std::vector<std::string> shown = program.dialogs.TakeShown();
-    QCOMPARE(shown.size(), std::size_t{1});
-    QVERIFY2(QString::fromStdString(shown[0]).startsWith(u"Fortschrëtt | De Fortschrëtt kann net gespäichert ginn ("_s),
-             shown[0].c_str());
-    QVERIFY(QString::fromStdString(shown[0]).endsWith(u"). Den Exercice geet weider. | error"_s));
+    const auto toldOnce = [&] {
+      std::vector<std::string> shown;
+      if (!QTest::qWaitFor([&] {
+            for (std::string& more : program.dialogs.TakeShown()) shown.push_back(std::move(more));
+            return !shown.empty();
+          }))
+        return QString();
+      QTest::qWait(20);
+      for (std::string& more : program.dialogs.TakeShown()) shown.push_back(std::move(more));
+      return shown.size() == 1 ? QString::fromStdString(shown[0]) : QString();
+    };
+    for (int tick = 0; tick < 2; ++tick) {  // at the start, then when the learner ticks
+      if (tick) Choose("mSettingsProgress");
+      const QString told = toldOnce();
+      QVERIFY2(told.startsWith(u"Fortschrëtt | De Fortschrëtt kann net gespäichert ginn ("_s), qPrintable(told));
+      QVERIFY(told.endsWith(u"). Den Exercice geet weider. | error"_s));
+      QVERIFY(!Ticked("mSettingsProgress"));
+      QVERIFY(!Enabled("mExerciseDue"));
+    }
     Ask(program, kPerfektFirstSingular);
     Answer(u"ech hu kaaft"_s);
     QCOMPARE(Text("edEval"), u"Richteg!"_s);

@@ -292,9 +292,47 @@ TEST_F(TrainerTest, WhatNeedsAStoreWaitsForTheTickAndRemovingLeavesNothing) {
   EXPECT_TRUE(view.TakeMessages().empty());
 }
 
+// What is in the store's place at start is told at the start, not at the next tick.
+TEST_F(TrainerTest, AStoreThatCannotBeOpenedAtStartIsToldAtTheStart) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& folder)> make;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"a file in its folder's place", [](const std::string& folder) { WriteBytes(folder, "a file"); },
+       "De Fortschrëtt kann net gespäichert ginn ("},
+      {"a broken store",
+       [](const std::string& folder) {
+         std::filesystem::create_directories(folder);
+         WriteBytes(folder + "/progress.sqlite", std::string(8192, 'x'));
+       },
+       "De gespäicherte Fortschrëtt kann net gelies ginn ("},
+      {"a folder in its place",
+       [](const std::string& folder) { std::filesystem::create_directories(folder + "/progress.sqlite"); },
+       "De Fortschrëtt kann net gespäichert ginn ("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder own;
+    c.make(own / "Quirbel2");
+    Trainer drill(lexicon, random, clock, own / "Quirbel2/progress.sqlite", inlineRunner);
+    View shown;
+    drill.OnLaterUpdate([&](const TrainerUpdate& update) { shown.Show(update); });
+    shown.Show(drill.Start(7));
+    ASSERT_TRUE(drill.ResumeDue());
+    shown.Show(drill.ResumeProgress());
+    const std::vector<QuizMessage> told = shown.TakeMessages();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Text.rfind(c.told, 0), 0u) << told[0].Text;
+  }
+}
+
 TEST_F(TrainerTest, AStoreThatCannotBeKeptIsToldAndTheTickGoesOff) {
   WriteBytes(folder / "Quirbel2", "in the folder's place");
   Start(inlineRunner);
+  Act(trainer->ResumeProgress());
+  ASSERT_EQ(view.TakeMessages().size(), 1u);  // told at the start, and at each tick after
   Act(trainer->KeepProgress(true));
   EXPECT_EQ(view.progress, (ProgressState{false, false}));
   const std::vector<QuizMessage> told = view.TakeMessages();
