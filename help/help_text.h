@@ -1,5 +1,5 @@
 #pragma once
-// The text of the help window, one entry per memo line (long lines wrap on display).
+// The text of the help, one entry per line (long lines wrap on display).
 
 #include <string>
 #include <vector>
