@@ -215,3 +215,33 @@ const std::vector<std::string>& HelpLines() {
   };
   return lines;
 }
+
+const std::vector<std::string>& PageHelpLines() {
+  static const std::vector<std::string> lines = {
+      "",
+      "=======================",
+      "= Quirbel2 am Browser =",
+      "=======================",
+      "",
+      "Enter:",
+      "------",
+      "Am Äntwertfeld gëtt d'Äntwert mat Enter ofginn, an nach eng Kéier Enter stellt déi nächst Fro, och ouni "
+      "\"Mat Enter äntweren\".",
+      "",
+      "Fortschrëtt am Browser:",
+      "-----------------------",
+      "D'Säit späichert de Fortschrëtt nëmmen an dësem Browser, a just wann \"Fortschrëtt späicheren\" ausgewielt "
+      "ass. Ass d'Säit nach eng Kéier op, späichert nëmmen déi, déi als éischt opgemaach gouf.",
+      "",
+      "Fortschrëtt als Fichier:",
+      "------------------------",
+      "Op der Säit \"Fortschrëtt\" späichert \"Fortschrëtt als Fichier späicheren\" de Fortschrëtt als Fichier "
+      "progress.sqlite, deen de Programm Quirbel2 um Computer als säin eegene Fortschrëtt benotze kann; "
+      "\"Fortschrëtt aus engem Fichier lueden\" liest esou e Fichier vum Programm.",
+      "",
+      "Ouni Internet:",
+      "--------------",
+      "No dem éischte Besuch funktionéiert d'Säit och ouni Internet.",
+  };
+  return lines;
+}

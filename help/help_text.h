@@ -5,3 +5,6 @@
 #include <vector>
 
 const std::vector<std::string>& HelpLines();
+
+// What the page adds to the help: its own ways, after the program's lines.
+const std::vector<std::string>& PageHelpLines();

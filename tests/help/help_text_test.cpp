@@ -88,11 +88,8 @@ TEST(HelpLines, OurOwnSectionFollowsTheOutline) {
   EXPECT_NE(lines.back(), "");
 }
 
-TEST(HelpLines, SpacingFollowsTheOutline) {
-  const std::vector<std::string>& lines = HelpLines();
-  EXPECT_NE(lines.front(), "");
-  EXPECT_EQ(lines[1], "");
-  EXPECT_EQ(lines[kOutlineLines - 1].rfind("6. ", 0), 0u) << "the outline's text ends with point 6";
+// Blank lines, underlines and banners as the outline draws them, wherever they are.
+void ExpectOutlineSpacing(const std::vector<std::string>& lines) {
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const std::string& line = lines[i];
     EXPECT_FALSE(line.empty() && lines[i - 1].empty()) << "two blank lines at " << i;
@@ -105,7 +102,20 @@ TEST(HelpLines, SpacingFollowsTheOutline) {
     if (AllOf(line, '=') && i + 1 < lines.size() && lines[i + 1].rfind("= ", 0) != 0) {
       EXPECT_EQ(lines[i + 1], "") << "a blank line after the underline or banner at " << i;
     }
+    if (line.rfind("= ", 0) == 0) {
+      ASSERT_LT(i + 1, lines.size());
+      EXPECT_EQ(lines[i - 1], std::string(utf8::Length(line), '=')) << line;
+      EXPECT_EQ(lines[i + 1], lines[i - 1]) << line;
+    }
   }
+}
+
+TEST(HelpLines, SpacingFollowsTheOutline) {
+  const std::vector<std::string>& lines = HelpLines();
+  EXPECT_NE(lines.front(), "");
+  EXPECT_EQ(lines[1], "");
+  EXPECT_EQ(lines[kOutlineLines - 1].rfind("6. ", 0), 0u) << "the outline's text ends with point 6";
+  ExpectOutlineSpacing(lines);
   for (const char* point : {"1. ", "2. ", "3. ", "4. ", "5. ", "6. "}) {
     int found = 0;
     for (std::size_t i = 0; i < kOutlineLines; ++i) found += lines[i].rfind(point, 0) == 0;
@@ -125,8 +135,27 @@ TEST(HelpLines, ThePronounParagraphNamesTheOfficialSpellings) {
     EXPECT_NE(paragraph->find(spelling), std::string::npos) << spelling;
 }
 
+// The page shows its own section after the program's lines, drawn the same way.
+TEST(PageHelpLines, FollowTheProgramsLinesInTheirOutline) {
+  std::vector<std::string> lines = HelpLines();
+  lines.insert(lines.end(), PageHelpLines().begin(), PageHelpLines().end());
+  ExpectOutlineSpacing(lines);
+  const std::vector<std::string>& page = PageHelpLines();
+  ASSERT_GT(page.size(), 4u);
+  EXPECT_EQ(page.front(), "");
+  EXPECT_EQ(page[2], "= Quirbel2 am Browser =");
+  EXPECT_NE(page.back(), "");
+  // Where the page differs from the window, it names the window's setting as the menu does.
+  const auto enter = std::find(page.begin(), page.end(), "Enter:");
+  ASSERT_NE(enter, page.end());
+  ASSERT_LT(enter + 2, page.end());
+  EXPECT_NE(enter[2].find("\"Mat Enter äntweren\""), std::string::npos) << enter[2];
+}
+
 TEST(HelpLines, NameTheProgramQuirbel2) {
-  for (const std::string& line : HelpLines()) {
+  std::vector<std::string> lines = HelpLines();
+  lines.insert(lines.end(), PageHelpLines().begin(), PageHelpLines().end());
+  for (const std::string& line : lines) {
     for (std::size_t at = line.find("Quirbel"); at != std::string::npos; at = line.find("Quirbel", at + 1))
       EXPECT_EQ(line.compare(at, 8, "Quirbel2"), 0) << line;
     EXPECT_EQ(line.find("quirbel"), std::string::npos) << line;
