@@ -4,7 +4,8 @@
 # make package ... and builds a .deb into build/package/
 # make web     installs what the page needs, builds it into build-web/site/ (emscripten)
 # make web-run ... and serves build-web/site/ on 127.0.0.1, printing the address
-# make web-test ... and tests the page in Chromium headless (it needs build/verbtable too)
+# make web-test ... and tests the page in Chromium headless, against verbtable and the
+#              desktop's store code, which it builds in build/ with the tests
 # CMAKE_ARGS=... passes more options to the configuration (CI: warnings as errors).
 # The build folder remembers the tests once `make test` turned them on, so that make,
 # make run and make test share one build.
@@ -50,9 +51,11 @@ web-run: web
 	scripts/serve-site $(WEB_BUILD)/site --port $(WEB_PORT)
 
 web-test: web
-	$(CONFIGURE) $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j $(JOBS) --target verbtable
-	$(WEB_PYTHON) tests/web/run_tests.py --site $(WEB_BUILD)/site --verbtable $(BUILD)/verbtable --npm $(WEB_BUILD)/npm
+	scripts/install-deps test
+	$(CONFIGURE) -DBUILD_TESTING=ON $(CMAKE_ARGS)
+	cmake --build $(BUILD) -j $(JOBS) --target verbtable web_store_probe
+	$(WEB_PYTHON) tests/web/run_tests.py --site $(WEB_BUILD)/site --verbtable $(BUILD)/verbtable \
+	  --store-probe $(BUILD)/web_store_probe --npm $(WEB_BUILD)/npm
 
 clean:
 	rm -rf $(BUILD)

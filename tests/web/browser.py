@@ -76,3 +76,16 @@ class Browser:
         self.driver.quit()
         if self.own_profile:
             shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def open_page(browser, url, view=''):
+    """The page at the view's #fragment, once it has started its module."""
+    from selenium.webdriver.support.ui import WebDriverWait
+    browser.driver.get(url + (f'#{view}' if view else ''))
+    WebDriverWait(browser.driver, 30).until(
+        lambda driver: driver.execute_script('return document.body.dataset.ready === "true"'))
+    return browser.driver
+
+
+def active_id(driver):
+    return driver.execute_script('return document.activeElement.id || document.activeElement.textContent')

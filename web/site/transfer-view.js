@@ -86,11 +86,15 @@ export function setUpTransfer({ module, files, mayKeep, ask, refused }) {
     const problem = module.checkStore(`${IMPORT_FOLDER}/${STORE_NAME}`);
     if (problem !== null) return say(problem);
     if (files.has(STORE_NAME) && !(await ask(TEXTS.replace))) return say('');
+    // The store as it was comes back if the browser refuses the new one.
+    copyStore(FS, files.folder, IMPORT_FOLDER + '-before');
     removeStore(FS, files.folder);
     FS.writeFile(files.path(STORE_NAME), FS.readFile(`${IMPORT_FOLDER}/${STORE_NAME}`));
     try {
       await files.save();
     } catch {
+      removeStore(FS, files.folder);
+      copyStore(FS, IMPORT_FOLDER + '-before', files.folder);
       return say(refused);
     }
     // The program starts again on the new store, as after any start.
