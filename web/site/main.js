@@ -33,7 +33,7 @@ function showProblems(problems) {
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
-const views = new Views('konjugatioun');
+const views = new Views(['konjugatioun', 'fortschrett', 'hellef']);
 views.show(false);
 
 const { module, page } = await startCore();

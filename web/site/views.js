@@ -2,8 +2,9 @@
 // and a bookmark work as on any site.
 
 export class Views {
-  constructor(defaultView) {
-    this.defaultView = defaultView;
+  // ids: the views the page offers, the first shown when the address names none of them.
+  constructor(ids) {
+    this.ids = ids;
     this.listeners = new Map();
     window.addEventListener('hashchange', () => this.show(true));
   }
@@ -12,8 +13,7 @@ export class Views {
 
   current() {
     const id = decodeURIComponent(location.hash.slice(1));
-    const view = id && document.getElementById(id);
-    return view && view.classList.contains('view') && !view.closest('[hidden]:not(.view)') ? id : this.defaultView;
+    return this.ids.includes(id) ? id : this.ids[0];
   }
 
   // moveFocus: after the learner chose a view, its heading takes the focus, so that the
