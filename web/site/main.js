@@ -63,4 +63,5 @@ setUpTransfer({
     return holdsLock && !storageRefused;
   },
 });
+performance.mark('quirbel2-ready');
 document.body.dataset.ready = 'true';
