@@ -34,11 +34,11 @@ test:
 package: all
 	cmake --build $(BUILD) --target package
 
-# Debian's emscripten runs its JavaScript tools with the node on the PATH, which finds
-# Debian's node modules only when told where they are.
 WEB_BUILD := build-web
 # Debian's Python, which finds Debian's Selenium whatever python3 the PATH finds first.
 WEB_PYTHON := /usr/bin/python3
+# Debian's emscripten runs its JavaScript tools with the node on the PATH, which finds
+# Debian's node modules only when told where they are.
 EMSCRIPTEN_ENV := NODE_PATH=/usr/share/nodejs
 WEB_PORT ?= 8024
 

@@ -230,18 +230,18 @@ const std::vector<std::string>& PageHelpLines() {
       "",
       "Fortschrëtt am Browser:",
       "-----------------------",
-      "D'Säit späichert de Fortschrëtt nëmmen an dësem Browser, a just wann \"Fortschrëtt späicheren\" ausgewielt "
-      "ass. Ass d'Säit nach eng Kéier op, späichert nëmmen déi, déi als éischt opgemaach gouf.",
+      "D'Internetsäit späichert de Fortschrëtt nëmmen an dësem Browser, a nëmme wann \"Fortschrëtt späicheren\" "
+      "ausgewielt ass. Ass d'Internetsäit nach eng Kéier op, späichert nëmmen déi, déi als éischt opgemaach gouf.",
       "",
-      "Fortschrëtt als Fichier:",
-      "------------------------",
-      "Op der Säit \"Fortschrëtt\" späichert \"Fortschrëtt als Fichier späicheren\" de Fortschrëtt als Fichier "
-      "progress.sqlite, deen de Programm Quirbel2 um Computer als säin eegene Fortschrëtt benotze kann; "
-      "\"Fortschrëtt aus engem Fichier lueden\" liest esou e Fichier vum Programm.",
+      "Fortschrëtt als Datei:",
+      "----------------------",
+      "Ënner \"Fortschrëtt\" späichert \"Fortschrëtt als Datei späicheren\" de Fortschrëtt als Datei "
+      "progress.sqlite, déi de Programm Quirbel2 als säin eegene Fortschrëtt benotze kann; \"Fortschrëtt aus enger "
+      "Datei lueden\" liest esou eng Datei vum Programm.",
       "",
       "Ouni Internet:",
       "--------------",
-      "No dem éischte Besuch funktionéiert d'Säit och ouni Internet.",
+      "No dem éischte Besuch geet d'Internetsäit och ouni Internet.",
   };
   return lines;
 }

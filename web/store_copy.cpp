@@ -21,7 +21,7 @@ bool StartsLikeSqlite(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> CheckStoreCopy(const std::string& path) {
-  const std::string notAStore = "An dësem Fichier ass kee Fortschrëtt vu Quirbel2 gespäichert.";
+  const std::string notAStore = "An dëser Datei ass kee Fortschrëtt vu Quirbel2 gespäichert.";
   if (!StartsLikeSqlite(path)) return notAStore;
   SystemClock clock;
   ProgressStore store(clock);
@@ -31,11 +31,11 @@ std::optional<std::string> CheckStoreCopy(const std::string& path) {
     case StoreNotice::None:
       return std::nullopt;
     case StoreNotice::NewerMovedAside:
-      return "Dëse Fichier ass vun enger méi neier Versioun vu Quirbel2.";
+      return "Dës Datei ass vun enger méi neier Versioun vu Quirbel2.";
     case StoreNotice::BrokenMovedAside:
       return notAStore;
     case StoreNotice::Unavailable:
       break;
   }
-  return "Dëse Fichier konnt net opgemaach ginn.";
+  return "Dës Datei konnt net opgemaach ginn.";
 }

@@ -14,11 +14,11 @@ from selenium.webdriver.support.ui import WebDriverWait
 import context
 from browser import Browser, Site, open_page
 
-IMPORTED = 'De Fortschrëtt aus dem Fichier ass gelueden.'
-NOT_A_STORE = 'An dësem Fichier ass kee Fortschrëtt vu Quirbel2 gespäichert.'
-NEWER = 'Dëse Fichier ass vun enger méi neier Versioun vu Quirbel2.'
+IMPORTED = 'De Fortschrëtt aus der Datei ass gelueden.'
+NOT_A_STORE = 'An dëser Datei ass kee Fortschrëtt vu Quirbel2 gespäichert.'
+NEWER = 'Dës Datei ass vun enger méi neier Versioun vu Quirbel2.'
 OTHER_PAGE = 'Quirbel2 ass nach eng Kéier op, an do gëtt de Fortschrëtt gespäichert; hei gëtt näischt gespäichert.'
-REFUSED = "Dëse Browser léisst d'Säit näischt späicheren; den Exercice geet weider ouni Fortschrëtt."
+REFUSED = "Dëse Browser léisst d'Internetsäit näischt späicheren; den Exercice geet weider ouni Fortschrëtt."
 NOTHING_KEPT = 'Nach keng Äntwert gespäichert.'
 
 # Each step changes the folder, saves it, and a second module loads what the browser

@@ -90,7 +90,7 @@ class ViewsTest(unittest.TestCase):
                     self.assertEqual(driver.execute_script(LAYOUT, view, touch), [])
                     driver.execute_script(self.axe)
                     self.assertEqual(driver.execute_async_script(AXE), [])
-                    if context.screenshots:
+                    if context.screenshots and not prepare.startswith(REVEAL):
                         os.makedirs(context.screenshots, exist_ok=True)
                         driver.save_screenshot(os.path.join(context.screenshots, f'page-{view}-{label}.png'))
         finally:

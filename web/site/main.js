@@ -12,9 +12,9 @@ import { Views } from './views.js';
 const STORE_FOLDER = '/progress';
 const TEXTS = {
   otherPage: 'Quirbel2 ass nach eng Kéier op, an do gëtt de Fortschrëtt gespäichert; hei gëtt näischt gespäichert.',
-  refused: 'Dëse Browser léisst d\'Säit näischt späicheren; den Exercice geet weider ouni Fortschrëtt.',
-  transfer: 'D\'Säit späichert de Fortschrëtt nëmmen an dësem Browser. De Programm Quirbel2 um Computer huet säi '
-    + 'Fortschrëtt am Fichier progress.sqlite: esou e Fichier kann een hei späicheren a lueden.',
+  refused: 'Dëse Browser léisst d\'Internetsäit näischt späicheren; den Exercice geet weider ouni Fortschrëtt.',
+  transfer: 'D\'Internetsäit späichert de Fortschrëtt nëmmen an dësem Browser. De Programm Quirbel2 huet säi '
+    + 'Fortschrëtt an der Datei progress.sqlite: esou eng Datei kann een hei späicheren a lueden.',
 };
 
 // Each of these is said once, however often it happens.

@@ -11,8 +11,8 @@ const IMPORTED = 'quirbel2-imported';
 
 const TEXTS = {
   nothingKept: 'Nach keng Äntwert gespäichert.',
-  imported: 'De Fortschrëtt aus dem Fichier ass gelueden.',
-  replace: 'De Fortschrëtt, deen hei gespäichert ass, duerch deen aus dem Fichier ersetzen?',
+  imported: 'De Fortschrëtt aus der Datei ass gelueden.',
+  replace: 'De Fortschrëtt aus der Datei amplaz vun deem lueden, deen hei gespäichert ass?',
 };
 
 // The store with its -wal and -shm; a store moved aside beside it stays.
