@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include "help/help_text.h"
 #include "ui/help.h"
-#include "ui/help_text.h"
 #include "ui/screen_scale.h"
 
 using namespace Qt::StringLiterals;

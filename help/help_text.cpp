@@ -215,3 +215,33 @@ const std::vector<std::string>& HelpLines() {
   };
   return lines;
 }
+
+const std::vector<std::string>& PageHelpLines() {
+  static const std::vector<std::string> lines = {
+      "",
+      "=======================",
+      "= Quirbel2 am Browser =",
+      "=======================",
+      "",
+      "Enter:",
+      "------",
+      "Am Äntwertfeld gëtt d'Äntwert mat Enter ofginn, an nach eng Kéier Enter stellt déi nächst Fro, och ouni "
+      "\"Mat Enter äntweren\".",
+      "",
+      "Fortschrëtt am Browser:",
+      "-----------------------",
+      "D'Internetsäit späichert de Fortschrëtt nëmmen an dësem Browser, a nëmme wann \"Fortschrëtt späicheren\" "
+      "ausgewielt ass. Ass d'Internetsäit nach eng Kéier op, späichert nëmmen déi, déi als éischt opgemaach gouf.",
+      "",
+      "Fortschrëtt als Datei:",
+      "----------------------",
+      "Ënner \"Fortschrëtt\" späichert \"Fortschrëtt als Datei späicheren\" de Fortschrëtt als Datei "
+      "progress.sqlite, déi de Programm Quirbel2 als säin eegene Fortschrëtt benotze kann; \"Fortschrëtt aus enger "
+      "Datei lueden\" liest esou eng Datei vum Programm.",
+      "",
+      "Ouni Internet:",
+      "--------------",
+      "No dem éischte Besuch geet d'Internetsäit och ouni Internet.",
+  };
+  return lines;
+}
