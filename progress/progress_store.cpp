@@ -12,6 +12,7 @@
 #include "exercise/mistake_labels.h"
 #include "progress/mistake_codes.h"
 #include "progress/store_files.h"
+#include "progress/store_problems.h"
 #include "progress/store_schema.h"
 
 namespace {
@@ -58,6 +59,7 @@ FsrsCard ReadCard(const Statement& row, int first) {
 StoreOpening ProgressStore::Open(const std::string& path) {
   Close();
   failure_.reset();
+  path_ = path;
   StoreOpening opening;
   std::error_code error;
   const std::filesystem::path folder = std::filesystem::path(path).parent_path();
@@ -65,13 +67,13 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     std::filesystem::create_directories(folder, error);
     if (error) {
       opening.Notice = StoreNotice::Unavailable;
-      opening.Detail = folder.string() + ": " + error.message();
+      opening.Detail = ChangeProblem(folder.string(), error.value());
       return opening;
     }
   }
   if (std::filesystem::is_directory(path, error)) {
     opening.Notice = StoreNotice::Unavailable;
-    opening.Detail = path + ": is a folder";
+    opening.Detail = IsAFolder(path);
     return opening;
   }
 
@@ -82,7 +84,7 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     const std::optional<std::string> movedTo = MoveStoreAside(path, clock_.NowMilliseconds(), moveError);
     if (!movedTo) {
       opening.Notice = StoreNotice::Unavailable;
-      opening.Detail += "; " + moveError;
+      opening.Detail = moveError;
       return opening;
     }
     opening.Notice = found == Found::Broken ? StoreNotice::BrokenMovedAside : StoreNotice::NewerMovedAside;
@@ -119,7 +121,7 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     db_ = Database::Open(path);
     db_.SetBusyTimeout(kBusyTimeoutMilliseconds);
     if (db_.IsReadOnly()) {
-      detail = path + ": cannot be written";
+      detail = CannotBeChanged(path);
       return Found::Unavailable;
     }
     // Judged and built under the write lock, in one look: a second program starting at
@@ -128,21 +130,17 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     {
       WriteTransaction transaction(db_);
       if (db_.QueryText("PRAGMA encoding") != "UTF-8") {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
-      if (version > kStoreVersion) {
-        detail = "store version " + std::to_string(version);
-        return Found::Newer;
-      }
-      const std::string integrity = db_.QueryText("PRAGMA integrity_check");
-      if (integrity != "ok") {
-        detail = integrity;
+      if (version > kStoreVersion) return Found::Newer;
+      if (db_.QueryText("PRAGMA integrity_check") != "ok") {
+        detail = kDamagedStore;
         return Found::Broken;
       }
       if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       if (version < kStoreVersion) {
@@ -168,13 +166,14 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
         "state = ?7, stability = ?8, difficulty = ?9, due = ?10, last_review = ?11, reps = ?12, lapses = ?13");
     return Found::Ready;
   } catch (const SqliteError& e) {
-    detail = e.what();
+    detail = SqliteProblem(path, e);
     if (e.PrimaryCode() == SQLITE_BUSY || e.PrimaryCode() == SQLITE_LOCKED) return Found::Busy;
     // Opened for writing, yet refused as read-only: the file's header forbids writing.
-    if (existed && e.Code() == SQLITE_READONLY) return Found::Broken;
-    return existed && !IsEnvironmentFailure(e.PrimaryCode()) ? Found::Broken : Found::Unavailable;
-  } catch (const std::exception& e) {
-    detail = e.what();
+    const bool broken = existed && (e.Code() == SQLITE_READONLY || !IsEnvironmentFailure(e.PrimaryCode()));
+    if (broken) detail = kDamagedStore;
+    return broken ? Found::Broken : Found::Unavailable;
+  } catch (const std::exception&) {
+    detail = path;
     return Found::Unavailable;
   }
 }
@@ -187,9 +186,14 @@ void ProgressStore::Close() {
   db_.Close();
 }
 
-void ProgressStore::Fail(const std::string& message) {
+void ProgressStore::Fail(const std::exception& error) {
+  const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+  FailWith(sqlite ? SqliteProblem(path_, *sqlite) : path_);
+}
+
+void ProgressStore::FailWith(std::string reason) {
   Close();
-  if (!failure_) failure_ = message;
+  if (!failure_) failure_ = std::move(reason);
 }
 
 std::optional<std::string> ProgressStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
@@ -233,7 +237,7 @@ bool ProgressStore::Record(const JudgedAnswer& answer) {
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }
@@ -257,7 +261,7 @@ std::vector<StoredItem> ProgressStore::Items() {
       items.push_back(std::move(item));
     }
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     items.clear();
   }
   return items;
@@ -275,7 +279,7 @@ std::optional<MistakeKind> ProgressStore::MostFrequentMistake(int answers) {
       if (const std::optional<MistakeKind> kind = MistakeOfCode(row.Text(0)))
         counts[static_cast<std::size_t>(*kind)] = row.Integer(1);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return std::nullopt;
   }
   const auto most = std::max_element(counts.begin(), counts.end());  // the first of equals
@@ -290,7 +294,7 @@ std::map<std::string, std::string> ProgressStore::Settings() {
     Statement row = db_.Prepare("SELECT key, value FROM settings");
     while (row.Step()) settings[row.Text(0)] = row.Text(1);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     settings.clear();
   }
   return settings;
@@ -305,7 +309,7 @@ bool ProgressStore::SetSetting(const std::string& key, const std::string& value)
     upsert.Step();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,7 +29,7 @@ enum class StoreNotice {
 struct StoreOpening {
   StoreNotice Notice = StoreNotice::None;
   std::string MovedTo;  // where the old store now is, after it was moved aside
-  std::string Detail;   // why, in the system's or SQLite's words
+  std::string Detail;   // why, in a few words for the learner (store_problems.h)
 };
 
 struct DayTally {
@@ -84,7 +85,8 @@ class ProgressStore {
   // was closed, or it failed and is closed now.
   bool Record(const JudgedAnswer& answer);
 
-  // The message of the failure that closed the store since it was opened, once.
+  // Why the store failed and was closed since it was opened, once: a few words for the
+  // learner (store_problems.h).
   std::optional<std::string> TakeFailure();
 
   std::vector<StoredItem> Items();
@@ -105,9 +107,11 @@ class ProgressStore {
   // TryOpen again while another program holds the lock in a way the busy timeout does
   // not wait for (one switching the journal to WAL), up to that timeout.
   Found TryOpenWhenFree(const std::string& path, std::string& detail);
-  void Fail(const std::string& message);
+  void Fail(const std::exception& error);
+  void FailWith(std::string reason);
 
   const Clock& clock_;
+  std::string path_;
   Database db_;
   Statement selectItem_, insertAnswer_, insertMistake_, upsertItem_;
   std::optional<std::string> failure_;

@@ -6,7 +6,8 @@
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-  throw SqliteError(db ? sqlite3_extended_errcode(db) : code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  if (!db) throw SqliteError(code, sqlite3_errstr(code));
+  throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db));
 }
 
 void Check(sqlite3* db, int code) {

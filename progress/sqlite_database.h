@@ -12,12 +12,15 @@ struct sqlite3_stmt;
 
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  SqliteError(int code, const std::string& message, int systemError = 0)
+      : std::runtime_error(message), code_(code), systemError_(systemError) {}
   int Code() const { return code_; }  // the extended result code
   int PrimaryCode() const { return code_ & 0xff; }
+  int SystemError() const { return systemError_; }  // the errno of a failed file operation, else 0
 
  private:
   int code_;
+  int systemError_;
 };
 
 class Statement {

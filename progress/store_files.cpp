@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "progress/store_problems.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -49,7 +51,7 @@ std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t 
   std::error_code code;
   fs::rename(path, target, code);
   if (code) {
-    error = code.message();
+    error = ChangeProblem(path, code.value());
     return std::nullopt;
   }
   // The journal files belong to the moved store: left here, SQLite would replay them
@@ -59,7 +61,7 @@ std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t 
     if (!Exists(path + suffix)) continue;
     fs::rename(path + suffix, target + suffix, code);
     if (code) {
-      error = code.message();
+      error = ChangeProblem(path + suffix, code.value());
       std::error_code ignored;
       for (const std::string& back : moved) fs::rename(target + back, path + back, ignored);
       return std::nullopt;
@@ -75,13 +77,13 @@ bool RemoveStore(const std::string& path, std::string& error) {
     const std::string file = path + suffix;
     std::error_code code;
     if (fs::is_directory(fs::symlink_status(file, code))) {
-      error = file + ": is a folder";
+      error = IsAFolder(file);
       removed = false;
       continue;
     }
     fs::remove(file, code);
     if (code) {
-      error = file + ": " + code.message();
+      error = ChangeProblem(file, code.value());
       removed = false;
     }
   }

@@ -11,9 +11,9 @@ std::string UtcDate(std::int64_t milliseconds);
 // Renames the store and its -wal and -shm files to path + ".broken-" + the UTC date of
 // now, with ".2", ".3"... added when a store was already moved aside under that name,
 // so that nothing is ever overwritten. The new name of the store; empty when it could
-// not be moved (error says why), and then nothing was renamed.
+// not be moved (error says why, for the learner), and then nothing was renamed.
 std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t now, std::string& error);
 
 // Deletes the store and its -wal and -shm files, and nothing else. True when none of
-// them is left; else error says why.
+// them is left; else error says why, for the learner.
 bool RemoveStore(const std::string& path, std::string& error);
