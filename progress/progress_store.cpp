@@ -117,8 +117,16 @@ ProgressStore::Found ProgressStore::TryOpenWhenFree(const std::string& path, std
 ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string& detail) {
   std::error_code error;
   const bool existed = std::filesystem::file_size(path, error) > 0 && !error;
+  if (HasJournalWithoutStore(path)) {
+    detail = kDamagedStore;
+    return Found::Broken;
+  }
+  const bool hadJournal = std::filesystem::exists(path + "-wal", error);
   try {
     db_ = Database::Open(path);
+    // Until the store is judged, closing must not write a -wal that was there into a
+    // file that may be moved aside.
+    db_.SetCheckpointOnClose(!hadJournal);
     db_.SetBusyTimeout(kBusyTimeoutMilliseconds);
     if (db_.IsReadOnly()) {
       detail = CannotBeChanged(path);
@@ -164,6 +172,7 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
         "due, last_review, reps, lapses) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
         "ON CONFLICT (infinitive, tense, person) DO UPDATE SET number = ?4, person_index = ?5, gender = ?6, "
         "state = ?7, stability = ?8, difficulty = ?9, due = ?10, last_review = ?11, reps = ?12, lapses = ?13");
+    db_.SetCheckpointOnClose(true);
     return Found::Ready;
   } catch (const SqliteError& e) {
     detail = SqliteProblem(path, e);

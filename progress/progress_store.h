@@ -73,9 +73,9 @@ class ProgressStore {
 
   // Opens the store at path, making its folder and the file when missing, in WAL mode.
   // A file that is not a valid store (not a database, failing its integrity check, not
-  // our tables) or that a later version wrote is moved aside (MoveStoreAside) and a new
-  // store started; the old one is never overwritten or deleted. Unavailable leaves the
-  // store closed.
+  // our tables) or that a later version wrote is moved aside with its -wal and -shm as
+  // they were (MoveStoreAside) and a new store started; the old one is never overwritten
+  // or deleted. Unavailable leaves the store closed.
   StoreOpening Open(const std::string& path);
   void Close();
   bool IsOpen() const { return db_.IsOpen(); }

@@ -124,6 +124,10 @@ std::int64_t Database::QueryInteger(const char* sql) {
 
 void Database::SetBusyTimeout(int milliseconds) { Check(db_, sqlite3_busy_timeout(db_, milliseconds)); }
 
+void Database::SetCheckpointOnClose(bool checkpoint) {
+  Check(db_, sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr));
+}
+
 bool Database::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 
 WriteTransaction::WriteTransaction(Database& db) : db_(db) { db_.Execute("BEGIN IMMEDIATE"); }

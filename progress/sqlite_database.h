@@ -73,6 +73,9 @@ class Database {
   std::string QueryText(const char* sql);
   std::int64_t QueryInteger(const char* sql);
   void SetBusyTimeout(int milliseconds);
+  // Whether closing the last connection writes the -wal into the file, as it does unless
+  // told otherwise.
+  void SetCheckpointOnClose(bool checkpoint);
   // True when the file could only be opened for reading.
   bool IsReadOnly() const;
   sqlite3* Handle() const { return db_; }

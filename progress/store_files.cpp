@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -17,6 +18,13 @@ constexpr std::array<const char*, 3> kSuffixes = {"", "-wal", "-shm"};
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::symlink_status(path, error).type() != fs::file_type::not_found;
+}
+
+// The file itself at path, not what a link there leads to.
+std::optional<struct stat> StatusAt(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return status;
 }
 
 }  // namespace
@@ -37,6 +45,16 @@ std::string UtcDate(std::int64_t milliseconds) {
   std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
                 static_cast<long long>(day));
   return text;
+}
+
+bool IsEmptyFile(const std::string& path) {
+  const std::optional<struct stat> status = StatusAt(path);
+  return status && S_ISREG(status->st_mode) && status->st_size == 0;
+}
+
+bool HasJournalWithoutStore(const std::string& path) {
+  const std::optional<struct stat> journal = StatusAt(path + "-wal");
+  return IsEmptyFile(path) && journal && S_ISREG(journal->st_mode) && journal->st_size > 0;
 }
 
 std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t now, std::string& error) {

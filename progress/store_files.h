@@ -8,6 +8,12 @@
 // "2024-01-15", the UTC date of a time in milliseconds since the epoch.
 std::string UtcDate(std::int64_t milliseconds);
 
+// An empty file at path, which is no store yet.
+bool IsEmptyFile(const std::string& path);
+// An empty file at path and a -wal beside it that holds something: SQLite would drop
+// such a -wal as a leftover, so it is kept as a broken store instead.
+bool HasJournalWithoutStore(const std::string& path);
+
 // Renames the store and its -wal and -shm files to path + ".broken-" + the UTC date of
 // now, with ".2", ".3"... added when a store was already moved aside under that name,
 // so that nothing is ever overwritten. The new name of the store; empty when it could

@@ -1,0 +1,87 @@
+// The store's files on disk: what is moved aside stays as it was.
+
+#include "progress/store_files.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "progress/progress_store.h"
+#include "tests/progress/progress_fixture.h"
+#include "tests/support/fake_clock.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::int64_t kJan15 = 1705320000000;  // 2024-01-15 12:00 UTC
+
+std::int64_t Count(const std::string& path, const char* sql) { return Database::Open(path).QueryInteger(sql); }
+
+// A database in WAL mode whose pages are still in its -wal: the bytes of both files.
+struct WalPair {
+  std::string Main, Wal;
+};
+
+WalPair InWalMode(const std::string& path, const char* sql) {
+  Database db = Database::Open(path);
+  db.QueryText("PRAGMA journal_mode = WAL");
+  db.Execute("PRAGMA wal_autocheckpoint = 0");
+  db.Execute(sql);
+  return {ReadBytes(path), ReadBytes(path + "-wal")};
+}
+
+// A store of one answer, checkpointed into its main file.
+std::string GoodStore(const std::string& path, FakeClock& clock) {
+  {
+    ProgressStore store(clock);
+    store.Open(path);
+    store.Record(Right(Form(kKafen, "Partizip")));
+  }
+  Database::Open(path).Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+  return ReadBytes(path);
+}
+
+class StoreFilesTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  FakeClock clock{kJan15};
+  const std::string path = folder / "Quirbel2/progress.sqlite";
+};
+
+TEST_F(StoreFilesTest, AStoreMovedAsideTakesItsWalAlongAsItWas) {
+  const std::string good = GoodStore(folder / "good.sqlite", clock);
+  const WalPair foreign =
+      InWalMode(folder / "other.sqlite", "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('x')");
+  const WalPair own = InWalMode(folder / "own.sqlite", "CREATE TABLE t (x); INSERT INTO t VALUES (1)");
+  struct Case {
+    const char* name;
+    std::string main, wal;
+  };
+  const Case cases[] = {
+      // Read together they are the other database: closing would write it over the answers.
+      {"another database's -wal beside the learner's store", good, foreign.Wal},
+      // SQLite drops the -wal of an empty file.
+      {"a -wal that holds pages beside an empty file", "", own.Wal},
+  };
+  fs::create_directories(folder / "Quirbel2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, c.main);
+    WriteBytes(path + "-wal", c.wal);
+    ProgressStore store(clock);
+    const StoreOpening opening = store.Open(path);
+    EXPECT_EQ(opening.Notice, StoreNotice::BrokenMovedAside);
+    ASSERT_FALSE(opening.MovedTo.empty());
+    // Compared as a whole: the bytes of a database are no reading for a test's log.
+    EXPECT_TRUE(ReadBytes(opening.MovedTo) == c.main);
+    EXPECT_TRUE(ReadBytes(opening.MovedTo + "-wal") == c.wal);
+    EXPECT_TRUE(store.Record(Right(Form(kKafen, "Partizip"))));
+    store.Close();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(opening.MovedTo + suffix);
+  }
+  // Without the other's -wal the learner's answer is there as it was.
+  WriteBytes(folder / "again.sqlite", good);
+  EXPECT_EQ(Count(folder / "again.sqlite", "SELECT count(*) FROM answers"), 1);
+}
+
+}  // namespace
