@@ -61,19 +61,9 @@ StoreOpening ProgressStore::Open(const std::string& path) {
   failure_.reset();
   path_ = path;
   StoreOpening opening;
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-      opening.Notice = StoreNotice::Unavailable;
-      opening.Detail = ChangeProblem(folder.string(), error.value());
-      return opening;
-    }
-  }
-  if (std::filesystem::is_directory(path, error)) {
+  if (std::optional<std::string> problem = ReadyStorePlace(path)) {
     opening.Notice = StoreNotice::Unavailable;
-    opening.Detail = IsAFolder(path);
+    opening.Detail = *problem;
     return opening;
   }
 

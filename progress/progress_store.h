@@ -71,8 +71,8 @@ class ProgressStore {
   ProgressStore(const ProgressStore&) = delete;
   ProgressStore& operator=(const ProgressStore&) = delete;
 
-  // Opens the store at path, making its folder and the file when missing, in WAL mode.
-  // A file that is not a valid store (not a database, failing its integrity check, not
+  // Opens the store at path, making its folder and the file when missing, in WAL mode
+  // (ReadyStorePlace). A file that is not a valid store (not a database, failing its integrity check, not
   // our tables) or that a later version wrote is moved aside with its -wal and -shm as
   // they were (MoveStoreAside) and a new store started; the old one is never overwritten
   // or deleted. Unavailable leaves the store closed.

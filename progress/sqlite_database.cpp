@@ -1,6 +1,9 @@
 #include "sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -8,6 +11,16 @@ namespace {
 [[noreturn]] void Fail(sqlite3* db, int code) {
   if (!db) throw SqliteError(code, sqlite3_errstr(code));
   throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db));
+}
+
+// SQLite makes a new file with the umask's mode; made here first, it is the owner's alone.
+// Any failure is left for SQLite to meet and report.
+void MakePrivateFile(const std::string& path) {
+  if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return;
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return;
+  fchmod(file, S_IRUSR | S_IWUSR);
+  ::close(file);
 }
 
 void Check(sqlite3* db, int code) {
@@ -87,6 +100,7 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 Database Database::Open(const std::string& path) {
+  MakePrivateFile(path);
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database opened(db);  // closes the handle SQLite gives even on failure

@@ -62,6 +62,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Opens or creates the file for reading and writing; ":memory:" for a database in memory.
+  // A file it makes is its owner's alone (0600), whatever the umask, and so are SQLite's
+  // -wal and -shm beside it, which take its mode.
   static Database Open(const std::string& path);
 
   bool IsOpen() const { return db_ != nullptr; }

@@ -1,6 +1,7 @@
 #include "store_files.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -27,6 +28,28 @@ std::optional<struct stat> StatusAt(const std::string& path) {
   return status;
 }
 
+std::optional<std::string> MakeFolders(const fs::path& folder) {
+  std::vector<fs::path> missing;  // the deepest first
+  for (fs::path level = folder; !level.empty(); level = level.parent_path()) {
+    struct stat status {};
+    if (stat(level.c_str(), &status) == 0) {
+      if (!S_ISDIR(status.st_mode)) return IsNotAFolder(level.string());
+      break;
+    }
+    if (errno != ENOENT && errno != ENOTDIR) return ChangeProblem(level.string(), errno);
+    missing.push_back(level);
+    if (level == level.parent_path()) break;
+  }
+  for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+    if (mkdir(level->c_str(), S_IRWXU) != 0) {
+      if (errno == EEXIST) continue;  // made by another program meanwhile
+      return ChangeProblem(level->string(), errno);
+    }
+    chmod(level->c_str(), S_IRWXU);  // the umask may have taken from the owner too
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string UtcDate(std::int64_t milliseconds) {
@@ -45,6 +68,12 @@ std::string UtcDate(std::int64_t milliseconds) {
   std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year), static_cast<long long>(month),
                 static_cast<long long>(day));
   return text;
+}
+
+std::optional<std::string> ReadyStorePlace(const std::string& path) {
+  std::error_code error;
+  if (fs::is_directory(fs::symlink_status(path, error))) return IsAFolder(path);
+  return MakeFolders(fs::path(path).parent_path());
 }
 
 bool IsEmptyFile(const std::string& path) {

@@ -8,6 +8,12 @@
 // "2024-01-15", the UTC date of a time in milliseconds since the epoch.
 std::string UtcDate(std::int64_t milliseconds);
 
+// Readies the place of the store at path before SQLite opens it: makes the missing
+// folders on the way, each its owner's alone (0700) whatever the umask, and leaves
+// those that are there as they are. Why the store cannot be kept there, for the
+// learner; empty when it can.
+std::optional<std::string> ReadyStorePlace(const std::string& path);
+
 // An empty file at path, which is no store yet.
 bool IsEmptyFile(const std::string& path);
 // An empty file at path and a -wal beside it that holds something: SQLite would drop

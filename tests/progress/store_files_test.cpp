@@ -1,9 +1,11 @@
-// The store's files on disk: what is moved aside stays as it was.
+// The store's files on disk: what is moved aside stays as it was, what is made is the
+// learner's alone.
 
 #include "progress/store_files.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "progress/progress_store.h"
 #include "tests/progress/progress_fixture.h"
@@ -40,6 +42,24 @@ std::string GoodStore(const std::string& path, FakeClock& clock) {
   Database::Open(path).Execute("PRAGMA wal_checkpoint(TRUNCATE)");
   return ReadBytes(path);
 }
+
+unsigned Mode(const std::string& path) {
+  struct stat status {};
+  if (lstat(path.c_str(), &status) != 0) return 0;
+  return status.st_mode & 07777;
+}
+
+// The umask for one test, put back after it.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : before_(umask(mask)) {}
+  ~Umask() { umask(before_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t before_;
+};
 
 class StoreFilesTest : public ::testing::Test {
  protected:
@@ -82,6 +102,35 @@ TEST_F(StoreFilesTest, AStoreMovedAsideTakesItsWalAlongAsItWas) {
   // Without the other's -wal the learner's answer is there as it was.
   WriteBytes(folder / "again.sqlite", good);
   EXPECT_EQ(Count(folder / "again.sqlite", "SELECT count(*) FROM answers"), 1);
+}
+
+TEST_F(StoreFilesTest, WhatTheStoreMakesIsTheLearnersAloneWhateverTheUmask) {
+  const Umask shared(022);
+  const std::string deep = folder / "share/Quirbel2/progress.sqlite";
+  {
+    ProgressStore store(clock);
+    ASSERT_EQ(store.Open(deep).Notice, StoreNotice::None);
+    ASSERT_TRUE(store.Record(Right(Form(kKafen, "Partizip"))));
+    for (const std::string& made : {folder / "share", folder / "share/Quirbel2"}) EXPECT_EQ(Mode(made), 0700u) << made;
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_EQ(Mode(deep + suffix), 0600u) << suffix;
+  }
+  // The new store that takes the place of one moved aside.
+  WriteBytes(deep, std::string(5000, 'x'));
+  fs::permissions(deep,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  {
+    ProgressStore store(clock);
+    ASSERT_EQ(store.Open(deep).Notice, StoreNotice::BrokenMovedAside);
+    EXPECT_EQ(Mode(deep), 0600u);
+    EXPECT_EQ(Mode(deep + ".broken-2024-01-15"), 0644u);  // moved as it was
+  }
+  // A folder the learner made is left as they made it; the store in it is theirs alone.
+  fs::create_directories(folder / "mine");
+  fs::permissions(folder / "mine", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  ProgressStore store(clock);
+  ASSERT_EQ(store.Open(folder / "mine/progress.sqlite").Notice, StoreNotice::None);
+  EXPECT_EQ(Mode(folder / "mine"), 0750u);
+  EXPECT_EQ(Mode(folder / "mine/progress.sqlite"), 0600u);
 }
 
 }  // namespace
