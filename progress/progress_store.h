@@ -72,10 +72,10 @@ class ProgressStore {
   ProgressStore& operator=(const ProgressStore&) = delete;
 
   // Opens the store at path, making its folder and the file when missing, in WAL mode
-  // (ReadyStorePlace). A file that is not a valid store (not a database, failing its integrity check, not
-  // our tables) or that a later version wrote is moved aside with its -wal and -shm as
-  // they were (MoveStoreAside) and a new store started; the old one is never overwritten
-  // or deleted. Unavailable leaves the store closed.
+  // (ReadyStorePlace: never through a link). A file that is not a valid store (not a database, failing its integrity
+  // check, not our tables) or that a later version wrote is moved aside with its -wal and -shm as they were
+  // (MoveStoreAside) and a new store started; the old one is never overwritten or deleted. Unavailable leaves the store
+  // closed.
   StoreOpening Open(const std::string& path);
   void Close();
   bool IsOpen() const { return db_.IsOpen(); }

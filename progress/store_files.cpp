@@ -28,6 +28,15 @@ std::optional<struct stat> StatusAt(const std::string& path) {
   return status;
 }
 
+// A link or a folder where one of the store's files belongs.
+std::optional<std::string> InTheWay(const std::string& file) {
+  const std::optional<struct stat> status = StatusAt(file);
+  if (!status) return std::nullopt;
+  if (S_ISLNK(status->st_mode)) return IsALink(file);
+  if (S_ISDIR(status->st_mode)) return IsAFolder(file);
+  return std::nullopt;
+}
+
 std::optional<std::string> MakeFolders(const fs::path& folder) {
   std::vector<fs::path> missing;  // the deepest first
   for (fs::path level = folder; !level.empty(); level = level.parent_path()) {
@@ -71,8 +80,8 @@ std::string UtcDate(std::int64_t milliseconds) {
 }
 
 std::optional<std::string> ReadyStorePlace(const std::string& path) {
-  std::error_code error;
-  if (fs::is_directory(fs::symlink_status(path, error))) return IsAFolder(path);
+  for (const char* suffix : kSuffixes)
+    if (std::optional<std::string> problem = InTheWay(path + suffix)) return problem;
   return MakeFolders(fs::path(path).parent_path());
 }
 
@@ -122,12 +131,12 @@ bool RemoveStore(const std::string& path, std::string& error) {
   bool removed = true;
   for (const char* suffix : kSuffixes) {
     const std::string file = path + suffix;
-    std::error_code code;
-    if (fs::is_directory(fs::symlink_status(file, code))) {
-      error = IsAFolder(file);
+    if (std::optional<std::string> problem = InTheWay(file)) {
+      error = *problem;
       removed = false;
       continue;
     }
+    std::error_code code;
     fs::remove(file, code);
     if (code) {
       error = ChangeProblem(file, code.value());

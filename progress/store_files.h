@@ -10,8 +10,9 @@ std::string UtcDate(std::int64_t milliseconds);
 
 // Readies the place of the store at path before SQLite opens it: makes the missing
 // folders on the way, each its owner's alone (0700) whatever the umask, and leaves
-// those that are there as they are. Why the store cannot be kept there, for the
-// learner; empty when it can.
+// those that are there as they are. Nothing is made or written when a link or a folder
+// stands where the store or its -wal or -shm belongs. Why the store cannot be kept
+// there, for the learner; empty when it can.
 std::optional<std::string> ReadyStorePlace(const std::string& path);
 
 // An empty file at path, which is no store yet.
@@ -26,6 +27,6 @@ bool HasJournalWithoutStore(const std::string& path);
 // not be moved (error says why, for the learner), and then nothing was renamed.
 std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t now, std::string& error);
 
-// Deletes the store and its -wal and -shm files, and nothing else. True when none of
-// them is left; else error says why, for the learner.
+// Deletes the store and its -wal and -shm files, and nothing else: a link or a folder in
+// their place stays. True when none of them is left; else error says why, for the learner.
 bool RemoveStore(const std::string& path, std::string& error);

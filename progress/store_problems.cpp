@@ -64,7 +64,6 @@ std::string SqliteProblem(const std::string& path, const SqliteError& error) {
     default:
       break;
   }
-  if (error.Code() == SQLITE_CANTOPEN_SYMLINK) return IsALink(path);
   if (error.Code() == SQLITE_CANTOPEN_ISDIR) return IsAFolder(path);
   return system != 0 ? ChangeProblem(path, system) : path;
 }

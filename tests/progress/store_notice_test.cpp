@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "progress/learner_progress.h"
+#include "progress/remembered_settings.h"
 #include "progress/store_files.h"
 #include "tests/progress/full_disk.h"
 #include "tests/progress/progress_fixture.h"
@@ -20,6 +21,23 @@ ExerciseSettings Started() {
   ExerciseSettings settings;
   settings.QuestionSetting = 20;
   return settings;
+}
+
+std::map<std::string, std::string> Stored(const std::string& path) {
+  std::map<std::string, std::string> stored;
+  Database db = Database::Open(path);
+  Statement row = db.Prepare("SELECT key, value FROM settings");
+  while (row.Step()) stored[row.Text(0)] = row.Text(1);
+  return stored;
+}
+
+// Every path under root, files and folders, links as links.
+std::vector<std::string> Everything(const fs::path& root) {
+  std::vector<std::string> found;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root))
+    found.push_back(entry.path().lexically_relative(root).string());
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 // A store whose index of answers by time no longer matches its rows: every row fails
@@ -56,6 +74,72 @@ class StoreNoticeTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) progress.Keep(Wrong(Form(kKafen, "Perfekt", "singulier", 1), "ech hunn kaaft"));
   }
 };
+
+TEST_F(StoreNoticeTest, ALinkAtTheStoresPathIsNeverWrittenThrough) {
+  struct Case {
+    const char* name;
+    std::string link;    // where the link stands
+    std::string target;  // where it points
+    bool targetExists;
+  };
+  const Case cases[] = {
+      {"a link to an empty file of the learner's", path, folder / "notes.txt", true},
+      {"a link to nowhere", path, folder / "elsewhere/progress.sqlite", false},
+      {"a link in the -wal's place", path + "-wal", folder / "notes.txt", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(folder / "Quirbel2");
+    if (c.targetExists) WriteBytes(c.target, "");
+    fs::create_symlink(c.target, c.link);
+    const std::vector<std::string> before = Everything(folder.Path());
+
+    LearnerProgress progress(path, clock);
+    EXPECT_FALSE(progress.Resume(Started()));
+    progress.TakeNotice();  // what the start says is for the start to say
+    EXPECT_FALSE(progress.StartKeeping(Started()));
+    EXPECT_FALSE(progress.IsKept());
+    const std::optional<QuizMessage> notice = progress.TakeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->Text,
+              "De Fortschrëtt kann net gespäichert ginn (" + c.link + " ass e Link). Den Exercice geet weider.");
+    progress.Keep(Right(Form(kKafen, "Partizip")));
+    progress.Remember(Started());
+    EXPECT_FALSE(progress.TakeNotice());
+    // Removing the progress leaves what is not the program's.
+    EXPECT_FALSE(progress.Remove());
+    ASSERT_TRUE(progress.TakeNotice());
+
+    EXPECT_EQ(Everything(folder.Path()), before);
+    EXPECT_EQ(fs::read_symlink(c.link), c.target);
+    if (c.targetExists) {
+      EXPECT_EQ(ReadBytes(c.target), "");
+    }
+    fs::remove_all(folder / "Quirbel2");
+    fs::remove(c.target);
+  }
+  // A folder on the way that is a link is the learner's choice of where the store lives.
+  fs::create_directories(folder / "elsewhere");
+  fs::create_symlink(folder / "elsewhere", folder / "Quirbel2");
+  LearnerProgress progress(path, clock);
+  EXPECT_TRUE(progress.StartKeeping(Started()));
+  EXPECT_FALSE(progress.TakeNotice());
+  EXPECT_EQ(Stored(folder / "elsewhere/progress.sqlite"), SettingsToRemember(Started(), true));
+}
+
+TEST_F(StoreNoticeTest, AnEmptyFileInTheStoresPlaceBecomesOneOnlyWithTheTick) {
+  fs::create_directories(folder / "Quirbel2");
+  WriteBytes(path, "");
+  LearnerProgress progress(path, clock);
+  EXPECT_FALSE(progress.Resume(Started()));
+  EXPECT_FALSE(progress.IsKept());
+  EXPECT_FALSE(progress.TakeNotice());
+  EXPECT_TRUE(ReadBytes(path).empty());
+  EXPECT_EQ(Everything(folder / "Quirbel2"), std::vector<std::string>{"progress.sqlite"});
+
+  ASSERT_TRUE(progress.StartKeeping(Started()));
+  EXPECT_EQ(Stored(path), SettingsToRemember(Started(), true));
+}
 
 TEST_F(StoreNoticeTest, TheLearnerIsToldWhyInAPlainSentence) {
   const std::string aside = path + ".broken-2024-01-15";
