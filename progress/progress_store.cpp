@@ -89,6 +89,8 @@ StoreOpening ProgressStore::Open(const std::string& path) {
   if (found != Found::Ready) {
     Close();
     opening.Notice = StoreNotice::Unavailable;
+  } else {
+    identity_ = IdentityAt(path);
   }
   return opening;
 }
@@ -195,10 +197,16 @@ void ProgressStore::FailWith(std::string reason) {
   if (!failure_) failure_ = std::move(reason);
 }
 
+bool ProgressStore::StillInPlace() {
+  if (IdentityAt(path_) == identity_) return true;
+  FailWith(WasRemoved(path_));
+  return false;
+}
+
 std::optional<std::string> ProgressStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 bool ProgressStore::Record(const JudgedAnswer& answer) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     const Question& q = answer.Asked;
     const std::string person = PersonOf(q.Description);
@@ -300,7 +308,7 @@ std::map<std::string, std::string> ProgressStore::Settings() {
 }
 
 bool ProgressStore::SetSetting(const std::string& key, const std::string& value) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     Statement upsert =
         db_.Prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");

@@ -145,3 +145,11 @@ bool RemoveStore(const std::string& path, std::string& error) {
   }
   return removed;
 }
+
+bool operator==(const FileIdentity& a, const FileIdentity& b) { return a.Device == b.Device && a.Inode == b.Inode; }
+
+std::optional<FileIdentity> IdentityAt(const std::string& path) {
+  const std::optional<struct stat> status = StatusAt(path);
+  if (!status) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(status->st_dev), static_cast<std::uint64_t>(status->st_ino)};
+}

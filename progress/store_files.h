@@ -30,3 +30,12 @@ std::optional<std::string> MoveStoreAside(const std::string& path, std::int64_t 
 // Deletes the store and its -wal and -shm files, and nothing else: a link or a folder in
 // their place stays. True when none of them is left; else error says why, for the learner.
 bool RemoveStore(const std::string& path, std::string& error);
+
+// Which file a path leads to: the same while these are the same.
+struct FileIdentity {
+  std::uint64_t Device = 0;
+  std::uint64_t Inode = 0;
+};
+bool operator==(const FileIdentity& a, const FileIdentity& b);
+// The file at path itself, a link as a link; empty when there is none.
+std::optional<FileIdentity> IdentityAt(const std::string& path);

@@ -41,6 +41,8 @@ std::string IsALink(const std::string& path) { return path + " ass e Link"; }
 
 std::string CannotBeChanged(const std::string& path) { return path + " kann net geännert ginn"; }
 
+std::string WasRemoved(const std::string& path) { return path + " gouf geläscht"; }
+
 std::string ChangeProblem(const std::string& path, int systemError) {
   if (IsFull(systemError)) return kFullDisk;
   if (IsRefused(systemError)) return CannotBeChanged(FolderOf(path));

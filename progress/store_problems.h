@@ -18,5 +18,7 @@ std::string IsAFolder(const std::string& path);
 std::string IsNotAFolder(const std::string& path);
 std::string IsALink(const std::string& path);
 std::string CannotBeChanged(const std::string& path);
+// The store's file that was opened is gone from its path.
+std::string WasRemoved(const std::string& path);
 // A failure of SQLite on the store at path.
 std::string SqliteProblem(const std::string& path, const SqliteError& error);

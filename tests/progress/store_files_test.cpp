@@ -1,9 +1,10 @@
 // The store's files on disk: what is moved aside stays as it was, what is made is the
-// learner's alone.
+// learner's alone, and a store that left its place is written no more.
 
 #include "progress/store_files.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -131,6 +132,56 @@ TEST_F(StoreFilesTest, WhatTheStoreMakesIsTheLearnersAloneWhateverTheUmask) {
   ASSERT_EQ(store.Open(folder / "mine/progress.sqlite").Notice, StoreNotice::None);
   EXPECT_EQ(Mode(folder / "mine"), 0750u);
   EXPECT_EQ(Mode(folder / "mine/progress.sqlite"), 0600u);
+}
+
+TEST_F(StoreFilesTest, AStoreThatLeftItsPlaceIsWrittenNoMore) {
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"removed by another program",
+       [&] {
+         std::string error;
+         RemoveStore(path, error);
+       }},
+      {"removed and started anew by another program",
+       [&] {
+         std::string error;
+         RemoveStore(path, error);
+         ProgressStore other(clock);
+         other.Open(path);
+         other.Record(Right(Form(kGoen, "Partizip")));
+       }},
+      {"moved away by hand", [&] { fs::rename(path, folder / "Quirbel2/kept.sqlite"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgressStore store(clock);
+    ASSERT_EQ(store.Open(path).Notice, StoreNotice::None);
+    ASSERT_TRUE(store.Record(Right(Form(kKafen, "Partizip"))));
+    c.change();
+    const bool anew = fs::exists(path);
+    EXPECT_FALSE(store.Record(Right(Form(kKafen, "Partizip"))));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(store.TakeFailure(), path + " gouf geläscht");
+    EXPECT_FALSE(store.SetSetting("questions", "9"));
+    EXPECT_FALSE(store.TakeFailure());
+    EXPECT_EQ(fs::exists(path), anew);  // nothing made again in its place
+    if (anew) {
+      EXPECT_EQ(Count(path, "SELECT count(*) FROM answers WHERE infinitive = 'kafen'"), 0);
+    }
+    std::string error;
+    fs::remove(folder / "Quirbel2/kept.sqlite");
+    ASSERT_TRUE(RemoveStore(path, error)) << error;
+  }
+  // The first write after the change may be a setting.
+  ProgressStore store(clock);
+  store.Open(path);
+  std::string error;
+  RemoveStore(path, error);
+  EXPECT_FALSE(store.SetSetting("questions", "9"));
+  EXPECT_EQ(store.TakeFailure(), path + " gouf geläscht");
 }
 
 }  // namespace

@@ -188,6 +188,13 @@ TEST_F(StoreNoticeTest, TheLearnerIsToldWhyInAPlainSentence) {
          progress.Resume(Started());
        },
        "De gespäicherte Fortschrëtt kann net gelies ginn (d'Datei ass keng Datebank vun dësem Programm)" + movedAside},
+      {"removed by another program while kept", path,
+       [&](LearnerProgress& progress) {
+         Kept(progress);
+         LearnerProgress(path, clock).Remove();
+         progress.Keep(Right(Form(kKafen, "Partizip")));
+       },
+       "De Fortschrëtt kann net méi gespäichert ginn (" + path + " gouf geläscht). Den Exercice geet weider."},
       {"a folder in the place of the -wal when removing", path,
        [&](LearnerProgress& progress) {
          Kept(progress);
