@@ -16,6 +16,12 @@ struct TVerb0 {
   std::string Participle;  // stored participle for "M" and "I", else "-"
 };
 
+// The persons of the compound tenses, as a set: the bit of PersonBit(number, person),
+// number 1 singular and 2 plural, person 1..3.
+using PersonSet = unsigned;
+inline constexpr PersonSet kEveryPerson = 0x3F;
+constexpr PersonSet PersonBit(int number, int person) { return 1u << (3 * (number - 1) + (person - 1)); }
+
 // Entries in file order, indexed from 0; duplicates stay separate.
 using TVerbs0 = std::vector<TVerb0>;
 
