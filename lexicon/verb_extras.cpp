@@ -90,6 +90,13 @@ const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view inf
   return found == extras.end() ? nullptr : &found->second;
 }
 
+void TakePersons(TVerbs0& verbs, const VerbExtras& extras) {
+  for (TVerb0& verb : verbs) {
+    const TVerbExtras* found = FindVerbExtras(extras, verb.Infinitive);
+    verb.Persons = found ? found->Persons : kEveryPerson;
+  }
+}
+
 std::string VerbExtrasPathBeside(const std::string& lexiconPath) {
   const std::size_t slash = lexiconPath.rfind('/');
   const std::string folder = slash == std::string::npos ? std::string() : lexiconPath.substr(0, slash + 1);

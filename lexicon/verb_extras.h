@@ -46,6 +46,10 @@ using VerbExtras = std::map<std::string, TVerbExtras, std::less<>>;
 // The entry's extras, or none.
 const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view infinitive);
 
+// Gives each entry the persons of its row, so that every question drawn or asked again
+// of it knows them; an entry without a row keeps every person.
+void TakePersons(TVerbs0& verbs, const VerbExtras& extras);
+
 inline constexpr std::string_view kVerbExtrasFileName = "verbes-extra.tsv";
 inline constexpr std::string_view kVerbExtrasHeader = "infinitive\tparticiples\ten\tother_auxiliary\tpersons";
 inline constexpr std::string_view kThreeColumnVerbExtrasHeader = "infinitive\tparticiples\ten";

@@ -155,6 +155,18 @@ TEST(ReadVerbExtras, ReadsTheThreeColumnsOfTheEarlierRelease) {
   EXPECT_EQ(read.rows[1].extras.English, "to buy");
 }
 
+TEST(TakePersons, EachEntryTheOnesOfItsRow) {
+  TVerbs0 verbs(3);
+  verbs[0].Infinitive = "ent-stoen";
+  verbs[1].Infinitive = "goen";
+  verbs[2].Infinitive = "kafen";
+  verbs[2].Persons = PersonBit(1, 1);  // from an earlier side file
+  TakePersons(verbs, ParseVerbExtras(kHeader + "ent-stoen\t\t\t\t3s 3p\ngoen\tgaang\tto go\t\t\n"));
+  EXPECT_EQ(verbs[0].Persons, PersonBit(1, 3) | PersonBit(2, 3));
+  EXPECT_EQ(verbs[1].Persons, kEveryPerson);
+  EXPECT_EQ(verbs[2].Persons, kEveryPerson);
+}
+
 TEST(PersonsField, NamesThePersonsInTheirOrder) {
   EXPECT_EQ(PersonsField(kEveryPerson), "");
   EXPECT_EQ(PersonsField(PersonBit(2, 3) | PersonBit(1, 3)), "3s 3p");
