@@ -1,0 +1,24 @@
+#pragma once
+// A lexicon file with the side file beside it, read as the program uses them, and what
+// the learner is told about them.
+
+#include <functional>
+#include <string>
+
+#include "lexicon/verb.h"
+#include "lexicon/verb_extras.h"
+
+struct VerbLexicon {
+  TVerbs0 Verbs;  // each with the persons of its side-file row
+  VerbExtras Extras;
+};
+
+// Reads the lexicon at path and its side file (VerbExtrasPathBeside). Each of these is
+// handed to tell() once, in this order: a lexicon that is not UTF-8 (read all the same,
+// as its bytes are), a side file that is there but cannot be read, or that is malformed
+// (its faulty rows left out, or all of them after a wrong header). Only a lexicon that
+// cannot be read throws, std::runtime_error as ReadLexiconFile.
+VerbLexicon LoadVerbLexicon(const std::string& path, const std::function<void(const std::string&)>& tell);
+
+// The message for a side file whose first fault stands on line.
+std::string MalformedSideFileMessage(const std::string& fileName, std::size_t line);
