@@ -1,6 +1,7 @@
 #include "verb_lexicon.h"
 
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -42,6 +43,23 @@ VerbLexicon LoadVerbLexicon(const std::string& path, const std::function<void(co
   lexicon.Verbs = ParseVerbList(bytes);
   TakePersons(lexicon.Verbs, lexicon.Extras);
   return lexicon;
+}
+
+std::string SecondListPathBeside(const std::string& lexiconPath) {
+  const std::size_t slash = lexiconPath.rfind('/');
+  return (slash == std::string::npos ? std::string() : lexiconPath.substr(0, slash + 1)) +
+         std::string(kSecondListFileName);
+}
+
+VerbLexicon JoinedLexicons(const VerbLexicon& first, const VerbLexicon& second) {
+  VerbLexicon joined = first;
+  std::set<std::string_view> listed;
+  for (const TVerb0& verb : first.Verbs) listed.insert(verb.Infinitive);
+  joined.Verbs.reserve(first.Verbs.size() + second.Verbs.size());
+  for (const TVerb0& verb : second.Verbs)
+    if (listed.count(verb.Infinitive) == 0) joined.Verbs.push_back(verb);
+  joined.Extras.insert(second.Extras.begin(), second.Extras.end());
+  return joined;
 }
 
 std::string MalformedSideFileMessage(const std::string& fileName, std::size_t line) {

@@ -100,6 +100,40 @@ TEST_F(VerbLexiconFiles, EachFileIsNamedByItsOwnName) {
   EXPECT_TRUE(told_.empty());
 }
 
+TEST(SecondListPathBeside, TheFolderOfTheLexicon) {
+  EXPECT_EQ(SecondListPathBeside("verbes.txt"), "verbes-mei.txt");
+  EXPECT_EQ(SecondListPathBeside("/usr/share/quirbel2/verbes.txt"), "/usr/share/quirbel2/verbes-mei.txt");
+}
+
+// The first list as it is, then the second's entries it does not hold; each entry keeps
+// the extras of its own list.
+TEST(JoinedLexicons, TheFirstListThenTheSecondsOthers) {
+  VerbLexicon first;
+  first.Verbs.resize(2);
+  first.Verbs[0].Infinitive = "ginn";
+  first.Verbs[1].Infinitive = "goen";
+  first.Extras.emplace("goen", TVerbExtras({"gaang"}, "to go"));
+  VerbLexicon second;
+  second.Verbs.resize(3);
+  second.Verbs[0].Infinitive = "op-ginn";
+  second.Verbs[1].Infinitive = "goen";
+  second.Verbs[1].German = "from the second list";
+  second.Verbs[2].Infinitive = "ent-stoen";
+  second.Verbs[2].Persons = PersonBit(1, 3);
+  second.Extras.emplace("op-ginn", TVerbExtras({}, "to give up"));
+  second.Extras.emplace("goen", TVerbExtras({}, "to walk"));
+
+  const VerbLexicon joined = JoinedLexicons(first, second);
+  std::vector<std::string> infinitives;
+  for (const TVerb0& verb : joined.Verbs) infinitives.push_back(verb.Infinitive);
+  EXPECT_EQ(infinitives, (std::vector<std::string>{"ginn", "goen", "op-ginn", "ent-stoen"}));
+  EXPECT_EQ(joined.Verbs[1].German, "");
+  EXPECT_EQ(joined.Verbs[3].Persons, PersonBit(1, 3));
+  EXPECT_EQ(FindVerbExtras(joined.Extras, "goen")->English, "to go");
+  EXPECT_EQ(FindVerbExtras(joined.Extras, "op-ginn")->English, "to give up");
+  EXPECT_EQ(JoinedLexicons(first, {}).Verbs.size(), 2u);
+}
+
 // A hostile side file costs no more than its length: 120,000 participles, and a field of
 // 14 MB, each read at once.
 TEST(ParseVerbExtras, ReadsAHugeFieldInLinearTime) {
