@@ -337,8 +337,9 @@ TEST(ShippedLexicon, KeepsTheHelpTextTrue) {
 
   // "Hunn oder sinn": the verbs the help names with their auxiliary.
   const std::pair<const char*, const char*> auxiliaries[] = {
-      {"goen", "S"},        {"fueren", "S"},  {"kommen", "S"}, {"falen", "S"},  {"wuessen", "S"},   {"stierwen", "S"},
-      {"an-schlofen", "S"}, {"bleiwen", "S"}, {"sinn", "S"},   {"danzen", "H"}, {"trëppelen", "H"},
+      {"goen", "S"},      {"fueren", "S"},      {"kommen", "S"},   {"falen", "S"},     {"wuessen", "S"},
+      {"stierwen", "S"},  {"an-schlofen", "S"}, {"bleiwen", "S"},  {"sinn", "S"},      {"danzen", "H"},
+      {"trëppelen", "H"}, {"be-géinen", "S"},   {"geléngen", "S"}, {"geschéien", "S"}, {"passéieren", "S"},
   };
   for (const auto& [infinitive, auxiliary] : auxiliaries) {
     const TVerb0* verb = FindExact(infinitive);
