@@ -134,8 +134,20 @@ TEST(JoinedLexicons, TheFirstListThenTheSecondsOthers) {
   EXPECT_EQ(JoinedLexicons(first, {}).Verbs.size(), 2u);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kSlowdown = 5;  // the sanitizers' cost on every allocation and access
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kSlowdown = 5;
+#else
+constexpr double kSlowdown = 1;
+#endif
+#else
+constexpr double kSlowdown = 1;
+#endif
+
 // A hostile side file costs no more than its length: 120,000 participles, and a field of
-// 14 MB, each read at once.
+// 14 MB, each read at once (the square of the first took 10.7 s).
 TEST(ParseVerbExtras, ReadsAHugeFieldInLinearTime) {
   for (const std::size_t participles : {std::size_t{120'000}, std::size_t{1'400'000}}) {
     std::string field;
@@ -146,7 +158,7 @@ TEST(ParseVerbExtras, ReadsAHugeFieldInLinearTime) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(extras.size(), 1u);
     EXPECT_EQ(extras.begin()->second.Participles.size(), participles);
-    EXPECT_LT(seconds, 3.0) << participles << " participles, " << field.size() << " bytes";
+    EXPECT_LT(seconds, 3.0 * kSlowdown) << participles << " participles, " << field.size() << " bytes";
   }
 }
 
