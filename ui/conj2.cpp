@@ -128,6 +128,7 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
   btClose->setFocusPolicy(Qt::StrongFocus);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+  CloseWithEscape(this);
 }
 
 void TfConj::ClearNotes() { edVerbDetails->clear(); }

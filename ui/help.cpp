@@ -37,7 +37,9 @@ TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches the text, so that the keys scroll it.
+  Memo1->setFocusPolicy(Qt::StrongFocus);
+  ScrollWithKeys(Memo1);
   Memo1->setPlainText(JoinedHelpText());
   Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
 
@@ -47,6 +49,7 @@ TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+  btClose->setFocus();  // where the focus starts; Tab goes on to the text
   CloseWithEscape(this);
 }
 

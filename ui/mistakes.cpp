@@ -92,6 +92,7 @@ TfMistakes::TfMistakes() {
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfMistakes::btCloseClick);
+  btClose->setFocus();  // as in the help window; Tab goes on to the tables
   CloseWithEscape(this);
 }
 

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "ui/cream_table.h"
 #include "ui/day_chart.h"
 #include "ui/fit_text.h"
+#include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/tool_window.h"
 #include "ui/window_placement.h"
@@ -98,6 +98,7 @@ TfProgress::TfProgress() {
   btRemove->setAccessibleName(btRemove->text());
   PlaceScaled(btRemove, 16, 636, 170, 31);
   btRemove->setAutoDefault(false);
+  PressWithEnter(btRemove);
   connect(btRemove, &QPushButton::clicked, this, &TfProgress::removeRequested);
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
@@ -105,9 +106,12 @@ TfProgress::TfProgress() {
   btClose->setAccessibleName(btClose->text());
   PlaceScaled(btClose, 1010, 636, 94, 31);
   btClose->setAutoDefault(false);
+  PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfProgress::btCloseClick);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  connect(escape, &QShortcut::activated, this, &TfProgress::btCloseClick);
+  CloseWithEscape(this);
+  // As in the other windows the focus starts on "Zoumaachen"; Tab goes on through the
+  // figures in the order they are read, and only then to the button that removes them.
+  btClose->setFocus();
 }
 
 void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verbs) {

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "ui/accent_keys.h"
 
 void QtDialogs::ShowMessage(const std::string& caption, const std::string& text, MessageIcon icon) {
   QMessageBox box(icon == MessageIcon::Error ? QMessageBox::Critical : QMessageBox::Information,
@@ -18,6 +21,8 @@ std::string QtDialogs::InputBox(const std::string& caption, const std::string& p
   box.setLabelText(QString::fromStdString(prompt));
   box.setTextValue(QString::fromStdString(defaultText));
   box.setCancelButtonText(QStringLiteral("Ofbriechen"));  // Qt has no Luxembourgish translation
+  // The verb asked for may need the letters that the quiz window types with Ctrl+1 to 6.
+  TypeAccentsWithCtrlDigits(box.findChild<QLineEdit*>());
   return box.exec() == QDialog::Accepted ? box.textValue().toStdString() : defaultText;
 }
 

@@ -10,6 +10,7 @@
 
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
+#include "ui/accent_keys.h"
 #include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
@@ -113,12 +114,12 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3},
-      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5},
-      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, kAccentKeys[0].Letter, kAccentKeys[0].Digit},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, kAccentKeys[1].Letter, kAccentKeys[1].Digit},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, kAccentKeys[2].Letter, kAccentKeys[2].Digit},
+      {&TfVerbes::btAe, "btAe", 305, 31, kAccentKeys[3].Letter, kAccentKeys[3].Digit},
+      {&TfVerbes::btOe, "btOe", 361, 31, kAccentKeys[4].Letter, kAccentKeys[4].Digit},
+      {&TfVerbes::btUe, "btUe", 417, 31, kAccentKeys[5].Letter, kAccentKeys[5].Digit},
       {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0},
   };
 

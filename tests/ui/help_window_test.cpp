@@ -1,11 +1,13 @@
 // The help window on its own: its frame, its memo and its close button.
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <functional>
 
 #include "ui/help.h"
 #include "ui/help_text.h"
@@ -40,7 +42,6 @@ class HelpWindowTest : public QObject {
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
     // Banners line up only in a font whose letters all take the same width.
     const QFontMetrics metrics(memo->font());
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
@@ -61,6 +62,42 @@ class HelpWindowTest : public QObject {
     QVERIFY(memo->verticalScrollBar()->isVisible());
     memo->setPlainText(u"kuerz"_s);
     QTRY_VERIFY(!memo->verticalScrollBar()->isVisible());
+  }
+
+  // Tab goes from "Zoumaachen", where the focus starts, to the text, which the keys
+  // scroll: every line can be read without the mouse.
+  void theTextIsReachedAndScrolledFromTheKeyboard() {
+    TfHelp help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* memo = help.findChild<QPlainTextEdit*>(u"Memo1"_s);
+    QCOMPARE(QApplication::focusWidget(), help.findChild<QPushButton*>(u"btClose"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    const QScrollBar* bar = memo->verticalScrollBar();
+    QVERIFY(bar->maximum() > 2 * bar->pageStep());  // the text is several pages long
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      std::function<int()> position;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, [&] { return bar->singleStep(); }},
+        {Qt::Key_PageDown, Qt::NoModifier, [&] { return bar->singleStep() + bar->pageStep(); }},
+        {Qt::Key_Up, Qt::NoModifier, [&] { return bar->pageStep(); }},
+        {Qt::Key_PageUp, Qt::NoModifier, [] { return 0; }},
+        {Qt::Key_End, Qt::ControlModifier, [&] { return bar->maximum(); }},
+        {Qt::Key_Home, Qt::ControlModifier, [] { return 0; }},
+        {Qt::Key_End, Qt::NoModifier, [&] { return bar->maximum(); }},
+        {Qt::Key_Home, Qt::NoModifier, [] { return 0; }},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(memo, step.key, step.modifiers);
+      QCOMPARE(bar->value(), step.position());
+      QCOMPARE(QApplication::focusWidget(), memo);
+    }
+    QVERIFY(help.isVisible());
   }
 
   void closeButtonHidesTheWindow() {
