@@ -10,6 +10,7 @@
 #include "engine/word_tables.h"
 #include "exercise/mistake_labels.h"
 #include "progress/progress_store.h"
+#include "ui/accessible_role.h"
 #include "ui/cream_table.h"
 #include "ui/day_chart.h"
 #include "ui/fit_text.h"
@@ -30,6 +31,18 @@ QTableWidgetItem* Number(int value) {
 
 QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(ShownText(text)); }
 
+// What the chart draws, for a screen reader: the days with answers, oldest first.
+QString DayFigures(const std::vector<ChartDay>& days, const QString& none) {
+  QStringList figures;
+  for (const ChartDay& day : days)
+    if (day.Asked > 0)
+      figures << QStringLiteral("%1: %2 gefrot, %3 richteg")
+                     .arg(day.Date.toString(QStringLiteral("dd.MM.")))
+                     .arg(day.Asked)
+                     .arg(day.Right);
+  return figures.isEmpty() ? none : figures.join(QStringLiteral("; "));
+}
+
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
   auto* label = new QLabel(text, parent);
   label->setObjectName(name);
@@ -49,8 +62,10 @@ TfProgress::TfProgress() {
   chDays = MakeDayChart(this, chartError);
   const QString chartName = QStringLiteral("Äntwerte vun de leschten 30 Deeg");
   if (chDays) {
+    SetAccessibleRole(chDays, QAccessible::Chart);
     chDays->setObjectName("chDays");
     chDays->setAccessibleName(chartName);
+    chDays->setFocusPolicy(Qt::StrongFocus);  // Tab comes to it, and a screen reader reads its figures
     PlaceScaled(chDays, 16, 10, 1088, 300);
   } else {
     stNoChart = AddLabel(this, "stNoChart", chartName + QStringLiteral(" (") + chartError + u')', 16, 10, 1088);
@@ -121,7 +136,10 @@ void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verb
     days.push_back({kFirstDay.addDays(day.Day), day.Asked, day.Right});
     anyAnswer = anyAnswer || day.Asked > 0;
   }
-  if (chDays) chDays->ShowDays(days);
+  if (chDays) {
+    chDays->ShowDays(days);
+    chDays->setAccessibleDescription(DayFigures(days, stNoAnswers->text()));
+  }
   stNoAnswers->setVisible(!anyAnswer);
 
   for (int row = 0; row < Tenses.Count; ++row) {

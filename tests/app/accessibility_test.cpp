@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <initializer_list>
 
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
@@ -119,6 +120,42 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Description(Find<QPushButton>("btQuestion")), Description(Edit("edAnswer")));
     // The kinds of mistake are the verdict's own description, from its tooltip.
     QCOMPARE(Description(Edit("edEval")), u"Partizip: gekaaft amplaz kaf"_s);
+  }
+
+  // Not the "filler" that Qt makes of a plain widget: a window, named by its title.
+  void everyWindowIsAWindowNamedByItsTitle() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    for (QWidget* window : std::initializer_list<QWidget*>{fVerbes(), fHelp(), fConj(), fMistakes(), fProgress()}) {
+      QCOMPARE(Interface(window)->role(), QAccessible::Window);
+      QCOMPARE(Name(window), window->windowTitle());
+    }
+  }
+
+  // The chart's figures, which a screen reader cannot see in its bars, are its
+  // description: each day with answers, oldest first; and Tab comes to it.
+  void theChartTellsItsFiguresPerDay() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    auto* chart = FindIn<QWidget>(fProgress(), "chDays");
+    QCOMPARE(Interface(chart)->role(), QAccessible::Chart);
+    QCOMPARE(Name(chart), u"Äntwerte vun de leschten 30 Deeg"_s);
+    QCOMPARE(Description(chart), u"Nach keng Äntwert gespäichert."_s);
+    QVERIFY(chart->focusPolicy() & Qt::TabFocus);
+    fProgress()->close();
+
+    program.clock.Advance(-2 * 86400000);
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech hu gekaaft"_s);
+    program.clock.Advance(2 * 86400000);
+    for (const QString& typed : {u"ech hu gekaaft"_s, u"ech hu kaf"_s, u"ech hunn gekaaft"_s}) {
+      Ask(program, kPerfektFirstSingular);
+      Answer(typed);
+    }
+    Choose("mExerciseProgress");
+    QCOMPARE(Description(chart), u"13.03.: 1 gefrot, 1 richteg; 15.03.: 3 gefrot, 1 richteg"_s);
   }
 
   void theTablesOfTheReviewWindowExposeTheirHeaders() {

@@ -226,14 +226,14 @@ class KeyboardTest : public QObject {
   }
 
   // The focus starts on "Zoumaachen", never on the button that removes the progress;
-  // Tab goes through the tables in the order they are read, and Enter presses the
-  // focused button.
+  // Tab goes through the chart and the tables in the order they are read, and Enter
+  // presses the focused button.
   void theProgressWindowIsUsedFromTheKeyboard() {
     ProgramFixture program({kafen});
     Choose("mSettingsProgress");
     Choose("mExerciseProgress");
     QVERIFY(QTest::qWaitForWindowActive(fProgress()));
-    const char* order[] = {"btClose", "sgTenses", "sgMistakes", "sgDue", "sgLapses", "btRemove", "btClose"};
+    const char* order[] = {"btClose", "chDays", "sgTenses", "sgMistakes", "sgDue", "sgLapses", "btRemove", "btClose"};
     for (std::size_t i = 0; i < std::size(order); ++i) {
       if (i > 0) Key(Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), FindIn<QWidget>(fProgress(), order[i]));
