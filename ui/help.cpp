@@ -45,7 +45,8 @@ TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this
 
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 843, 504, 94, 31);
-  SetFittedCaption(btClose, QStringLiteral("Zoumaachen"));
+  btClose->setText(QStringLiteral("Zoumaachen"));
+  WidenToCaption(btClose, Qt::AlignRight);
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);

@@ -22,6 +22,8 @@
 namespace {
 
 const QDate kFirstDay(1970, 1, 1);
+// The summary names at most this many verbs forgotten most often.
+constexpr int kMostLapsedShown = 10;
 
 QTableWidgetItem* Number(int value) {
   auto* item = new QTableWidgetItem(QString::number(value));
@@ -32,7 +34,7 @@ QTableWidgetItem* Number(int value) {
 QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(ShownText(text)); }
 
 // What the chart draws, for a screen reader: the days with answers, oldest first.
-QString DayFigures(const std::vector<ChartDay>& days, const QString& none) {
+QString DayFigures(const std::vector<ChartDay>& days) {
   QStringList figures;
   for (const ChartDay& day : days)
     if (day.Asked > 0)
@@ -40,7 +42,7 @@ QString DayFigures(const std::vector<ChartDay>& days, const QString& none) {
                      .arg(day.Date.toString(QStringLiteral("dd.MM.")))
                      .arg(day.Asked)
                      .arg(day.Right);
-  return figures.isEmpty() ? none : figures.join(QStringLiteral("; "));
+  return figures.join(QStringLiteral("; "));
 }
 
 QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
@@ -56,7 +58,6 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 TfProgress::TfProgress() {
   SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 677);
-  SetScaledFont(this, 13);  // the buttons' captions fit their widths
 
   QString chartError;
   chDays = MakeDayChart(this, chartError);
@@ -72,8 +73,10 @@ TfProgress::TfProgress() {
     stNoChart->setWordWrap(true);
     stNoChart->setFixedHeight(Scaled(60));
   }
-  stNoAnswers = AddLabel(this, "stNoAnswers", QStringLiteral("Nach keng Äntwert gespäichert."), 24, 46, 600);
-  stNoAnswers->raise();
+  // In the chart's place while it would be empty.
+  stNoAnswers = AddLabel(this, "stNoAnswers", QStringLiteral("Nach keng Äntwert gespäichert."), 16, 10, 1088);
+  stNoAnswers->setFixedHeight(Scaled(300));
+  stNoAnswers->setAlignment(Qt::AlignCenter);
 
   sgTenses = MakeCreamTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Richteg")});
   sgTenses->setAccessibleName(QStringLiteral("Gefrot a richteg"));
@@ -84,6 +87,7 @@ TfProgress::TfProgress() {
   sgTenses->verticalHeader()->setFixedWidth(Scaled(140));
   sgTenses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(72));
+  ShowWhole(sgTenses, Tenses.Count);
 
   sgMistakes = MakeCreamTable(this, "sgMistakes", 0, {QStringLiteral("Feeler"), QStringLiteral("Zuel")});
   sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
@@ -91,6 +95,7 @@ TfProgress::TfProgress() {
   sgMistakes->verticalHeader()->hide();
   sgMistakes->setColumnWidth(0, Scaled(240));
   sgMistakes->setColumnWidth(1, Scaled(66));
+  ShowWhole(sgMistakes, 0);
 
   // Today and the seven days after it.
   sgDue = MakeCreamTable(this, "sgDue", 8, {QStringLiteral("Fälleg")});
@@ -99,6 +104,7 @@ TfProgress::TfProgress() {
   sgDue->verticalHeader()->setFixedWidth(Scaled(70));
   sgDue->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgDue->setColumnWidth(0, Scaled(66));
+  ShowWhole(sgDue, sgDue->rowCount());
 
   sgLapses = MakeCreamTable(this, "sgLapses", 0, {QStringLiteral("Verb"), QStringLiteral("Vergiess")});
   sgLapses->setAccessibleName(QStringLiteral("Vergiess"));
@@ -107,11 +113,13 @@ TfProgress::TfProgress() {
   sgLapses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgLapses->setColumnWidth(0, Scaled(196));
   sgLapses->setColumnWidth(1, Scaled(80));
+  ShowWhole(sgLapses, kMostLapsedShown);
 
   btRemove = new QPushButton(QStringLiteral("Fortschrëtt läschen"), this);
   btRemove->setObjectName("btRemove");
   btRemove->setAccessibleName(btRemove->text());
   PlaceScaled(btRemove, 16, 636, 170, 31);
+  WidenToCaption(btRemove, Qt::AlignLeft);
   btRemove->setAutoDefault(false);
   PressWithEnter(btRemove);
   connect(btRemove, &QPushButton::clicked, this, &TfProgress::removeRequested);
@@ -120,6 +128,7 @@ TfProgress::TfProgress() {
   btClose->setObjectName("btClose");
   btClose->setAccessibleName(btClose->text());
   PlaceScaled(btClose, 1010, 636, 94, 31);
+  WidenToCaption(btClose, Qt::AlignRight);
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfProgress::btCloseClick);
@@ -138,7 +147,8 @@ void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verb
   }
   if (chDays) {
     chDays->ShowDays(days);
-    chDays->setAccessibleDescription(DayFigures(days, stNoAnswers->text()));
+    chDays->setAccessibleDescription(DayFigures(days));
+    chDays->setVisible(anyAnswer);
   }
   stNoAnswers->setVisible(!anyAnswer);
 

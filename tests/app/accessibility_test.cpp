@@ -3,6 +3,7 @@
 // of the tables.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -142,8 +143,10 @@ class AccessibilityTest : public QObject {
     auto* chart = FindIn<QWidget>(fProgress(), "chDays");
     QCOMPARE(Interface(chart)->role(), QAccessible::Chart);
     QCOMPARE(Name(chart), u"Äntwerte vun de leschten 30 Deeg"_s);
-    QCOMPARE(Description(chart), u"Nach keng Äntwert gespäichert."_s);
     QVERIFY(chart->focusPolicy() & Qt::TabFocus);
+    // Without answers a label stands in its place.
+    QVERIFY(!chart->isVisibleTo(fProgress()));
+    QCOMPARE(Name(FindIn<QLabel>(fProgress(), "stNoAnswers")), u"Nach keng Äntwert gespäichert."_s);
     fProgress()->close();
 
     program.clock.Advance(-2 * 86400000);
@@ -155,6 +158,7 @@ class AccessibilityTest : public QObject {
       Answer(typed);
     }
     Choose("mExerciseProgress");
+    QVERIFY(chart->isVisibleTo(fProgress()));
     QCOMPARE(Description(chart), u"13.03.: 1 gefrot, 1 richteg; 15.03.: 3 gefrot, 1 richteg"_s);
   }
 

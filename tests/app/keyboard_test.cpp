@@ -231,6 +231,8 @@ class KeyboardTest : public QObject {
   void theProgressWindowIsUsedFromTheKeyboard() {
     ProgramFixture program({kafen});
     Choose("mSettingsProgress");
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech hu gekaaft"_s);  // the chart shows only once there is an answer
     Choose("mExerciseProgress");
     QVERIFY(QTest::qWaitForWindowActive(fProgress()));
     const char* order[] = {"btClose", "chDays", "sgTenses", "sgMistakes", "sgDue", "sgLapses", "btRemove", "btClose"};

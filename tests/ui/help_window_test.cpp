@@ -1,12 +1,14 @@
 // The help window on its own: its frame, its memo and its close button.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <functional>
 
 #include "ui/help.h"
@@ -106,8 +108,12 @@ class HelpWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     auto* close = help.findChild<QPushButton*>(u"btClose"_s);
     QCOMPARE(close->text(), u"Zoumaachen"_s);
-    QCOMPARE(close->geometry(), QRect(Scaled(843), Scaled(504), Scaled(94), Scaled(31)));
-    QVERIFY(QFontMetrics(close->font()).horizontalAdvance(close->text()) < close->width());
+    // The layout's place, as wide as the caption needs in the default font.
+    const QRect layout(Scaled(843), Scaled(504), Scaled(94), Scaled(31));
+    QCOMPARE(close->geometry().topRight(), layout.topRight());
+    QCOMPARE(close->height(), layout.height());
+    QCOMPARE(close->width(), std::max(layout.width(), close->sizeHint().width()));
+    QCOMPARE(QFontInfo(close->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!help.isVisible());
   }
