@@ -22,6 +22,8 @@
 namespace {
 
 const QDate kFirstDay(1970, 1, 1);
+// The chart's height: under it, the heading of the tables of the same 30 days.
+constexpr int kChartHeight = 270;
 // The summary names at most this many verbs forgotten most often.
 constexpr int kMostLapsedShown = 10;
 
@@ -67,7 +69,7 @@ TfProgress::TfProgress() {
     chDays->setObjectName("chDays");
     chDays->setAccessibleName(chartName);
     chDays->setFocusPolicy(Qt::StrongFocus);  // Tab comes to it, and a screen reader reads its figures
-    PlaceScaled(chDays, 16, 10, 1088, 300);
+    PlaceScaled(chDays, 16, 10, 1088, kChartHeight);
   } else {
     stNoChart = AddLabel(this, "stNoChart", chartName + QStringLiteral(" (") + chartError + u')', 16, 10, 1088);
     stNoChart->setWordWrap(true);
@@ -75,11 +77,15 @@ TfProgress::TfProgress() {
   }
   // In the chart's place while it would be empty.
   stNoAnswers = AddLabel(this, "stNoAnswers", QStringLiteral("Nach keng Äntwert gespäichert."), 16, 10, 1088);
-  stNoAnswers->setFixedHeight(Scaled(300));
+  stNoAnswers->setFixedHeight(Scaled(kChartHeight));
   stNoAnswers->setAlignment(Qt::AlignCenter);
 
   sgTenses = MakeCreamTable(this, "sgTenses", Tenses.Count, {QStringLiteral("Gefrot"), QStringLiteral("Richteg")});
-  sgTenses->setAccessibleName(QStringLiteral("Gefrot a richteg"));
+  // Over the tenses and the mistakes, which count the same days as the chart; the due
+  // forms and the verbs forgotten do not.
+  stLastDays = AddLabel(this, "stLastDays", QStringLiteral("An de leschten 30 Deeg"), 16, 290, 636);
+  SetScaledFont(stLastDays, kTableFontHeight, true);
+  sgTenses->setAccessibleName(QStringLiteral("Gefrot a richteg, an de leschten 30 Deeg"));
   PlaceScaled(sgTenses, 16, 322, 290, 112);
   QStringList tenses;
   for (std::string_view tense : Tenses) tenses << QString::fromUtf8(tense.data(), static_cast<int>(tense.size()));
@@ -90,7 +96,7 @@ TfProgress::TfProgress() {
   ShowWhole(sgTenses, Tenses.Count);
 
   sgMistakes = MakeCreamTable(this, "sgMistakes", 0, {QStringLiteral("Feeler"), QStringLiteral("Zuel")});
-  sgMistakes->setAccessibleName(QStringLiteral("Feeler"));
+  sgMistakes->setAccessibleName(QStringLiteral("Feeler an de leschten 30 Deeg"));
   PlaceScaled(sgMistakes, 322, 322, 330, 302);
   sgMistakes->verticalHeader()->hide();
   sgMistakes->setColumnWidth(0, Scaled(240));

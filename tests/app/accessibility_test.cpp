@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <initializer_list>
+#include <string>
 
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
@@ -160,6 +161,26 @@ class AccessibilityTest : public QObject {
     Choose("mExerciseProgress");
     QVERIFY(chart->isVisibleTo(fProgress()));
     QCOMPARE(Description(chart), u"13.03.: 1 gefrot, 1 richteg; 15.03.: 3 gefrot, 1 richteg"_s);
+  }
+
+  // The tenses and the mistakes count the last 30 days, as the chart does: their
+  // heading says so, on the screen and to a screen reader; the due forms and the
+  // verbs forgotten, which count otherwise, are not under it.
+  void theTablesOfTheLast30DaysSaySo() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    const QLabel* heading = FindIn<QLabel>(fProgress(), "stLastDays");
+    QCOMPARE(heading->text(), u"An de leschten 30 Deeg"_s);
+    const QRect over = heading->geometry();
+    for (const char* table : {"sgTenses", "sgMistakes", "sgDue"}) {
+      const QRect below = FindIn<QWidget>(fProgress(), table)->geometry();
+      const bool under = below.left() >= over.left() && below.right() <= over.right();
+      QCOMPARE(under, table != std::string("sgDue"));
+      QVERIFY(over.bottom() < below.top());
+    }
+    QCOMPARE(Name(FindIn<QTableWidget>(fProgress(), "sgTenses")), u"Gefrot a richteg, an de leschten 30 Deeg"_s);
+    QCOMPARE(Name(FindIn<QTableWidget>(fProgress(), "sgMistakes")), u"Feeler an de leschten 30 Deeg"_s);
   }
 
   void theTablesOfTheReviewWindowExposeTheirHeaders() {
