@@ -1,6 +1,7 @@
 #include "qt_dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLayout>
 #include <QLineEdit>
@@ -26,7 +27,10 @@ void FitCaption(QDialog& box) {
   box.sizeHint();
   QLayout* layout = box.layout();
   const QMargins margins = layout->contentsMargins();
-  layout->addItem(new QSpacerItem(width - margins.left() - margins.right(), 0));
+  auto* room = new QSpacerItem(width - margins.left() - margins.right(), 0);
+  // Under the message box's cells, across all of them, so that it moves none.
+  if (auto* grid = qobject_cast<QGridLayout*>(layout)) grid->addItem(room, grid->rowCount(), 0, 1, grid->columnCount());
+  else layout->addItem(room);
 }
 
 }  // namespace
