@@ -1,13 +1,11 @@
 #include "application_windows.h"
 
 #include <QGuiApplication>
-#include <stdexcept>
 
 #include "app/after_first_paint.h"
 #include "app/thread_runner.h"
 #include "lexicon/lexicon_location.h"
-#include "lexicon/text_check.h"
-#include "lexicon/verb_list.h"
+#include "lexicon/verb_lexicon.h"
 #include "trainer/trainer.h"
 #include "ui/conj2.h"
 #include "ui/handler_guard.h"
@@ -48,17 +46,7 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, 
 ApplicationWindows::~ApplicationWindows() = default;
 
 void ApplicationWindows::LoadLexicon(const std::string& path) {
-  const std::string bytes = ReadLexiconFile(path);
-  // Read all the same, as its bytes are; the learner is told why its accents look wrong.
-  if (const std::optional<TextPosition> invalid = FirstInvalidUtf8(bytes))
-    ShowError(dialogs_, NotUtf8Message("verbes.txt", *invalid));
-  try {
-    lexicon_.Extras = LoadVerbExtras(VerbExtrasPathBeside(path));
-  } catch (const std::runtime_error& error) {
-    // The drill goes on without second forms and English glosses.
-    ShowError(dialogs_, std::string(kVerbExtrasFileName) + ": " + error.what());
-  }
-  lexicon_.Verbs = ParseVerbList(bytes);
+  lexicon_ = LoadVerbLexicon(path, [this](const std::string& text) { ShowError(dialogs_, text); });
 }
 
 void ApplicationWindows::CreateHiddenWindows() {

@@ -8,7 +8,7 @@
 
 #include "exercise/clock.h"
 #include "exercise/uniform_random.h"
-#include "lexicon/lexicon.h"
+#include "lexicon/verb_lexicon.h"
 #include "ui/day_chart.h"
 #include "ui/dialogs.h"
 #include "ui/other_windows.h"
@@ -58,7 +58,7 @@ class ApplicationWindows final : private OtherWindows {
   // Destroyed in reverse: the windows before the background, whose running job it
   // waits for, and that before the trainer its jobs use; the lexicon last.
   Dialogs& dialogs_;
-  Lexicon lexicon_;
+  VerbLexicon lexicon_;
   DayChartLoader charts_;
   std::unique_ptr<Trainer> trainer_;
   std::unique_ptr<BackgroundRunner> background_;

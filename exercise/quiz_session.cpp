@@ -13,7 +13,7 @@ bool IsNoAttempt(const std::string& typed) { return SplitAtBlanks(typed).empty()
 
 }  // namespace
 
-QuizSession::QuizSession(UniformRandom& random, const Lexicon& lexicon) : random_(random), lexicon_(lexicon) {}
+QuizSession::QuizSession(UniformRandom& random, const VerbLexicon& lexicon) : random_(random), lexicon_(lexicon) {}
 
 QuizUpdate QuizSession::Start(std::uint32_t seed) {
   settings_.QuestionSetting = 20;

@@ -18,7 +18,7 @@
 #include "exercise/quiz_message.h"
 #include "exercise/repetition.h"
 #include "exercise/uniform_random.h"
-#include "lexicon/lexicon.h"
+#include "lexicon/verb_lexicon.h"
 
 inline constexpr const char* kAskCaption = "Fro";         // the next press asks a question
 inline constexpr const char* kAnswerCaption = "Äntwert";  // the next press judges the answer
@@ -49,7 +49,7 @@ struct QuizUpdate {
 class QuizSession {
  public:
   // The lexicon is lent for the life of the session.
-  QuizSession(UniformRandom& random, const Lexicon& lexicon);
+  QuizSession(UniformRandom& random, const VerbLexicon& lexicon);
 
   // From now on every judged answer goes to journal before its verdict is returned,
   // but for an answer of blanks or nothing, which is no attempt at the form; null for
@@ -109,7 +109,7 @@ class QuizSession {
   void DescribeVerdict(QuizUpdate& update) const;
 
   UniformRandom& random_;
-  const Lexicon& lexicon_;
+  const VerbLexicon& lexicon_;
   ExerciseSettings settings_;
   int exerciseLength_ = 0;
   int questionNumber_ = 0;  // 0 before the first question, exerciseLength_ + 1 once over

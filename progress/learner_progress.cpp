@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "progress/due_plan.h"
@@ -70,7 +73,8 @@ StoreNotice LearnerProgress::Open() {
 }
 
 std::optional<ExerciseSettings> LearnerProgress::Resume(const ExerciseSettings& current) {
-  if (IsKept() || (!HasStore() && !StoreOutOfSight())) return std::nullopt;
+  // An empty file holds nothing to resume, and becomes a store only with the tick.
+  if (IsKept() || (!HasStore() && !StoreOutOfSight()) || IsEmptyFile(path_)) return std::nullopt;
   const StoreNotice found = Open();
   if (!IsKept()) return std::nullopt;
   // A store moved aside took the remembered tick with it; the learner had ticked it.

@@ -12,6 +12,7 @@
 #include "exercise/mistake_labels.h"
 #include "progress/mistake_codes.h"
 #include "progress/store_files.h"
+#include "progress/store_problems.h"
 #include "progress/store_schema.h"
 
 namespace {
@@ -58,20 +59,11 @@ FsrsCard ReadCard(const Statement& row, int first) {
 StoreOpening ProgressStore::Open(const std::string& path) {
   Close();
   failure_.reset();
+  path_ = path;
   StoreOpening opening;
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-      opening.Notice = StoreNotice::Unavailable;
-      opening.Detail = folder.string() + ": " + error.message();
-      return opening;
-    }
-  }
-  if (std::filesystem::is_directory(path, error)) {
+  if (std::optional<std::string> problem = ReadyStorePlace(path)) {
     opening.Notice = StoreNotice::Unavailable;
-    opening.Detail = path + ": is a folder";
+    opening.Detail = *problem;
     return opening;
   }
 
@@ -82,7 +74,7 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     const std::optional<std::string> movedTo = MoveStoreAside(path, clock_.NowMilliseconds(), moveError);
     if (!movedTo) {
       opening.Notice = StoreNotice::Unavailable;
-      opening.Detail += "; " + moveError;
+      opening.Detail = moveError;
       return opening;
     }
     opening.Notice = found == Found::Broken ? StoreNotice::BrokenMovedAside : StoreNotice::NewerMovedAside;
@@ -97,6 +89,8 @@ StoreOpening ProgressStore::Open(const std::string& path) {
   if (found != Found::Ready) {
     Close();
     opening.Notice = StoreNotice::Unavailable;
+  } else {
+    identity_ = IdentityAt(path);
   }
   return opening;
 }
@@ -115,11 +109,19 @@ ProgressStore::Found ProgressStore::TryOpenWhenFree(const std::string& path, std
 ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string& detail) {
   std::error_code error;
   const bool existed = std::filesystem::file_size(path, error) > 0 && !error;
+  if (HasJournalWithoutStore(path)) {
+    detail = kDamagedStore;
+    return Found::Broken;
+  }
+  const bool hadJournal = std::filesystem::exists(path + "-wal", error);
   try {
     db_ = Database::Open(path);
+    // Until the store is judged, closing must not write a -wal that was there into a
+    // file that may be moved aside.
+    db_.SetCheckpointOnClose(!hadJournal);
     db_.SetBusyTimeout(kBusyTimeoutMilliseconds);
     if (db_.IsReadOnly()) {
-      detail = path + ": cannot be written";
+      detail = CannotBeChanged(path);
       return Found::Unavailable;
     }
     // Judged and built under the write lock, in one look: a second program starting at
@@ -128,21 +130,17 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     {
       WriteTransaction transaction(db_);
       if (db_.QueryText("PRAGMA encoding") != "UTF-8") {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
-      if (version > kStoreVersion) {
-        detail = "store version " + std::to_string(version);
-        return Found::Newer;
-      }
-      const std::string integrity = db_.QueryText("PRAGMA integrity_check");
-      if (integrity != "ok") {
-        detail = integrity;
+      if (version > kStoreVersion) return Found::Newer;
+      if (db_.QueryText("PRAGMA integrity_check") != "ok") {
+        detail = kDamagedStore;
         return Found::Broken;
       }
       if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       if (version < kStoreVersion) {
@@ -166,15 +164,17 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
         "due, last_review, reps, lapses) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
         "ON CONFLICT (infinitive, tense, person) DO UPDATE SET number = ?4, person_index = ?5, gender = ?6, "
         "state = ?7, stability = ?8, difficulty = ?9, due = ?10, last_review = ?11, reps = ?12, lapses = ?13");
+    db_.SetCheckpointOnClose(true);
     return Found::Ready;
   } catch (const SqliteError& e) {
-    detail = e.what();
+    detail = SqliteProblem(path, e);
     if (e.PrimaryCode() == SQLITE_BUSY || e.PrimaryCode() == SQLITE_LOCKED) return Found::Busy;
     // Opened for writing, yet refused as read-only: the file's header forbids writing.
-    if (existed && e.Code() == SQLITE_READONLY) return Found::Broken;
-    return existed && !IsEnvironmentFailure(e.PrimaryCode()) ? Found::Broken : Found::Unavailable;
-  } catch (const std::exception& e) {
-    detail = e.what();
+    const bool broken = existed && (e.Code() == SQLITE_READONLY || !IsEnvironmentFailure(e.PrimaryCode()));
+    if (broken) detail = kDamagedStore;
+    return broken ? Found::Broken : Found::Unavailable;
+  } catch (const std::exception&) {
+    detail = path;
     return Found::Unavailable;
   }
 }
@@ -187,15 +187,26 @@ void ProgressStore::Close() {
   db_.Close();
 }
 
-void ProgressStore::Fail(const std::string& message) {
+void ProgressStore::Fail(const std::exception& error) {
+  const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+  FailWith(sqlite ? SqliteProblem(path_, *sqlite) : path_);
+}
+
+void ProgressStore::FailWith(std::string reason) {
   Close();
-  if (!failure_) failure_ = message;
+  if (!failure_) failure_ = std::move(reason);
+}
+
+bool ProgressStore::StillInPlace() {
+  if (IdentityAt(path_) == identity_) return true;
+  FailWith(WasRemoved(path_));
+  return false;
 }
 
 std::optional<std::string> ProgressStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 bool ProgressStore::Record(const JudgedAnswer& answer) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     const Question& q = answer.Asked;
     const std::string person = PersonOf(q.Description);
@@ -233,7 +244,7 @@ bool ProgressStore::Record(const JudgedAnswer& answer) {
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }
@@ -257,7 +268,7 @@ std::vector<StoredItem> ProgressStore::Items() {
       items.push_back(std::move(item));
     }
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     items.clear();
   }
   return items;
@@ -275,7 +286,7 @@ std::optional<MistakeKind> ProgressStore::MostFrequentMistake(int answers) {
       if (const std::optional<MistakeKind> kind = MistakeOfCode(row.Text(0)))
         counts[static_cast<std::size_t>(*kind)] = row.Integer(1);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return std::nullopt;
   }
   const auto most = std::max_element(counts.begin(), counts.end());  // the first of equals
@@ -290,14 +301,14 @@ std::map<std::string, std::string> ProgressStore::Settings() {
     Statement row = db_.Prepare("SELECT key, value FROM settings");
     while (row.Step()) settings[row.Text(0)] = row.Text(1);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     settings.clear();
   }
   return settings;
 }
 
 bool ProgressStore::SetSetting(const std::string& key, const std::string& value) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     Statement upsert =
         db_.Prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
@@ -305,7 +316,7 @@ bool ProgressStore::SetSetting(const std::string& key, const std::string& value)
     upsert.Step();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }

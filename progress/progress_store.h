@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "exercise/diagnosis.h"
 #include "exercise/exercise_record.h"
 #include "progress/sqlite_database.h"
+#include "progress/store_files.h"
 #include "progress/stored_item.h"
 
 // What opening found, for the learner to be told once.
@@ -28,7 +30,7 @@ enum class StoreNotice {
 struct StoreOpening {
   StoreNotice Notice = StoreNotice::None;
   std::string MovedTo;  // where the old store now is, after it was moved aside
-  std::string Detail;   // why, in the system's or SQLite's words
+  std::string Detail;   // why, in a few words for the learner (store_problems.h)
 };
 
 struct DayTally {
@@ -70,21 +72,24 @@ class ProgressStore {
   ProgressStore(const ProgressStore&) = delete;
   ProgressStore& operator=(const ProgressStore&) = delete;
 
-  // Opens the store at path, making its folder and the file when missing, in WAL mode.
-  // A file that is not a valid store (not a database, failing its integrity check, not
-  // our tables) or that a later version wrote is moved aside (MoveStoreAside) and a new
-  // store started; the old one is never overwritten or deleted. Unavailable leaves the
-  // store closed.
+  // Opens the store at path, making its folder and the file when missing, in WAL mode
+  // (ReadyStorePlace: never through a link). A file that is not a valid store (not a
+  // database, failing its integrity check, not our tables) or that a later version wrote
+  // is moved aside with its -shm and its -wal as it was (MoveStoreAside), and a new store
+  // started; the old one is never overwritten or deleted. Unavailable leaves the store
+  // closed.
   StoreOpening Open(const std::string& path);
   void Close();
   bool IsOpen() const { return db_.IsOpen(); }
 
   // Stores the answer and the new schedule of its form in one transaction, committed
   // before it returns, at the clock's time. False when nothing was stored: the store
-  // was closed, or it failed and is closed now.
+  // was closed, or it failed and is closed now. A store whose file was removed or
+  // replaced since it was opened fails, rather than writing where nobody reads.
   bool Record(const JudgedAnswer& answer);
 
-  // The message of the failure that closed the store since it was opened, once.
+  // Why the store failed and was closed since it was opened, once: a few words for the
+  // learner (store_problems.h).
   std::optional<std::string> TakeFailure();
 
   std::vector<StoredItem> Items();
@@ -95,7 +100,7 @@ class ProgressStore {
   // Local days begin at midnight of the given offset from UTC, in minutes (60 for CET).
   ProgressSummary Summary(int utcOffsetMinutes);
 
-  // Remembered settings as text; the caller chooses the keys.
+  // Remembered settings as text; the caller chooses the keys. Writing fails as Record does.
   std::map<std::string, std::string> Settings();
   bool SetSetting(const std::string& key, const std::string& value);
 
@@ -105,9 +110,14 @@ class ProgressStore {
   // TryOpen again while another program holds the lock in a way the busy timeout does
   // not wait for (one switching the journal to WAL), up to that timeout.
   Found TryOpenWhenFree(const std::string& path, std::string& detail);
-  void Fail(const std::string& message);
+  // False, and the store failed, when its file is no longer the one at its path.
+  bool StillInPlace();
+  void Fail(const std::exception& error);
+  void FailWith(std::string reason);
 
   const Clock& clock_;
+  std::string path_;
+  std::optional<FileIdentity> identity_;  // of the file opened at path_
   Database db_;
   Statement selectItem_, insertAnswer_, insertMistake_, upsertItem_;
   std::optional<std::string> failure_;

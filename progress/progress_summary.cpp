@@ -76,7 +76,7 @@ ProgressSummary ProgressStore::Summary(int utcOffsetMinutes) {
         "ORDER BY lapses DESC, infinitive LIMIT 10");
     while (lapsed.Step()) summary.MostLapsed.push_back({lapsed.Text(0), AsCount(lapsed.Integer(1))});
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return ProgressSummary{};
   }
   return summary;

@@ -7,7 +7,7 @@
 #include "exercise/setting_table.h"
 #include "trainer/local_offset.h"
 
-Trainer::Trainer(const Lexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
+Trainer::Trainer(const VerbLexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
                  BackgroundRunner& background)
     : lexicon_(lexicon),
       random_(random),

@@ -22,7 +22,7 @@
 #include "exercise/exercise_settings.h"
 #include "exercise/quiz_session.h"
 #include "exercise/uniform_random.h"
-#include "lexicon/lexicon.h"
+#include "lexicon/verb_lexicon.h"
 #include "lookup/verb_lookup.h"
 #include "progress/learner_progress.h"
 #include "progress/progress_store.h"
@@ -67,7 +67,7 @@ class Trainer final : private AnswerJournal {
  public:
   // The lexicon is lent for the life of the trainer; the learner's progress is kept at
   // storePath (empty when the system gives no folder for it) only once they tick it.
-  Trainer(const Lexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
+  Trainer(const VerbLexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
           BackgroundRunner& background);
   Trainer(const Trainer&) = delete;
   Trainer& operator=(const Trainer&) = delete;
@@ -132,7 +132,7 @@ class Trainer final : private AnswerJournal {
   TrainerUpdate Judge(const std::function<QuizUpdate()>& step);
   TrainerUpdate Summarise(bool showWindow);
 
-  const Lexicon& lexicon_;
+  const VerbLexicon& lexicon_;
   UniformRandom& random_;
   const Clock& clock_;
   BackgroundRunner& background_;

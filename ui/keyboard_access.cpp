@@ -1,5 +1,6 @@
 #include "keyboard_access.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <utility>
@@ -104,6 +106,27 @@ class ToolTipWithFocus final : public QObject {
   QLabel* tip_;
 };
 
+// The text's own keys scroll it already, all but Ctrl+Home and Ctrl+End.
+class DocumentEndsFilter final : public QObject {
+ public:
+  explicit DocumentEndsFilter(QAbstractScrollArea* text) : QObject(text), text_(text) {
+    text->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool start = key->matches(QKeySequence::MoveToStartOfDocument);
+    if (!start && !key->matches(QKeySequence::MoveToEndOfDocument)) return false;
+    text_->verticalScrollBar()->triggerAction(start ? QAbstractSlider::SliderToMinimum
+                                                    : QAbstractSlider::SliderToMaximum);
+    return true;
+  }
+
+ private:
+  QAbstractScrollArea* text_;
+};
+
 }  // namespace
 
 void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(control, std::move(act)); }
@@ -111,6 +134,8 @@ void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(cont
 void PressWithEnter(QPushButton* button) {
   OnEnter(button, [button] { button->click(); });
 }
+
+void ScrollWithKeys(QAbstractScrollArea* text) { new DocumentEndsFilter(text); }
 
 void CloseWithEscape(QWidget* window) {
   new QShortcut(QKeySequence(Qt::Key_Escape), window, window, [window] { window->close(); });

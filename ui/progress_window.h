@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "lexicon/lexicon.h"
+#include "lexicon/verb_lexicon.h"
 
 class DayChartLoader;
 struct ProgressSummary;
@@ -19,7 +19,7 @@ class TfProgress final : public QWidget {
  public:
   // The lexicon names the verbs as a question shows them; both are lent for the life of
   // the window.
-  TfProgress(const Lexicon& lexicon, DayChartLoader& charts);
+  TfProgress(const VerbLexicon& lexicon, DayChartLoader& charts);
 
   void ShowSummary(const ProgressSummary& summary);
   // Shown modelessly; a visible window comes to the front.
@@ -32,10 +32,11 @@ class TfProgress final : public QWidget {
  private:
   void btCloseClick();
 
-  const Lexicon& lexicon_;
+  const VerbLexicon& lexicon_;
   TDayChart* chDays = nullptr;  // null when the chart library cannot be loaded
   QLabel* stNoChart = nullptr;
   QLabel* stNoAnswers;
+  QLabel* stLastDays;  // the heading of the tenses and the mistakes
   QTableWidget* sgTenses;
   QTableWidget* sgMistakes;
   QTableWidget* sgDue;

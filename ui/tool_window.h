@@ -2,8 +2,8 @@
 // What the conjugation, help, review and progress windows share: a title bar without
 // buttons, since each is closed with its own button; a fixed size at the place the
 // layout gives it, kept on the screen; the focus shown from the start and given back to
-// the window it was opened from when it closes; and closing the quiz window alone ends
-// the program.
+// the window it was opened from when it closes; a window to a screen reader, named by
+// its title; and closing the quiz window alone ends the program.
 
 class QString;
 class QWidget;

@@ -92,7 +92,7 @@ class Quiz {
   }
 
   ScriptedRandom random;
-  Lexicon lexicon;
+  VerbLexicon lexicon;
   QuizSession session;
   Screen screen;
 };
@@ -103,7 +103,7 @@ const std::vector<QuizField> kAllFields = {
 
 TEST(QuizSession, StartEmptiesEveryFieldAndSeedsOnce) {
   ScriptedRandom random;
-  const Lexicon lexicon{{kafen}, {}};
+  const VerbLexicon lexicon{{kafen}, {}};
   QuizSession session(random, lexicon);
   const QuizUpdate update = session.Start(1234);
   EXPECT_EQ(random.Seeds(), std::vector<std::uint32_t>{1234});
@@ -502,7 +502,7 @@ TEST(QuizSession, BlanksAndACapitalAreForgivenOnlyWhenTicked) {
   quiz.AskAndAnswer(kPerfektFirstSingular, " Ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
   EXPECT_EQ(quiz.screen.toolTip,
-            "Net gezielt: d'Espacen an de Grousse Buschtaf um Ufank; de Programm weist: ech si gaangen");
+            "Net gezielt: d'Espacen an de grousse Buschtaf um Ufank; de Programm weist: ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
   EXPECT_EQ(quiz.screen[QuizField::Mark], "30");
   EXPECT_EQ(quiz.session.Record().Mistakes().size(), 1u);  // the first answer only

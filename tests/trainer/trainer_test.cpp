@@ -104,7 +104,7 @@ class TrainerTest : public ::testing::Test {
   TempFolder folder;
   FakeClock clock{kJan15};
   ScriptedRandom random;
-  const Lexicon lexicon{{kKafen, kHalen}, {}};
+  const VerbLexicon lexicon{{kKafen, kHalen}, {}};
   const std::string path = folder / "Quirbel2/progress.sqlite";
   InlineRunner inlineRunner;
   std::unique_ptr<Trainer> trainer;
