@@ -29,6 +29,11 @@
 
 inline constexpr int kNewQuestionAttempts = 10;
 
+struct DuePlan {
+  std::vector<Question> Questions;
+  int Due = 0;  // how many of them, from the first, are due forms; the rest are new
+};
+
 // length questions, or none when WhyNoQuestion() has a reason or length is below 1.
 std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs,
                                       const QuestionSettings& settings, int length, std::int64_t now,

@@ -131,16 +131,26 @@ bool LearnerProgress::Remove() {
   return false;
 }
 
-std::vector<Question> LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
-                                                       UniformRandom& random) {
+DuePlan LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
+                                         UniformRandom& random) {
   if (!IsKept()) return {};
   const std::vector<StoredItem> items = store_.Items();
   const std::optional<MistakeKind> trained = store_.MostFrequentMistake(kRecentAnswers);
   NoteFailure();
   if (!IsKept()) return {};
-  return ::PlanDueExercise(items, verbs, settings.ForQuestions(),
-                           std::min(settings.QuestionSetting, kLongestDueExercise), clock_.NowMilliseconds(), trained,
-                           random);
+  const std::int64_t now = clock_.NowMilliseconds();
+  DuePlan plan;
+  plan.Questions = ::PlanDueExercise(items, verbs, settings.ForQuestions(),
+                                     std::min(settings.QuestionSetting, kLongestDueExercise), now, trained, random);
+  // The due forms come first: the questions that are forms due now, up to the first new one.
+  std::set<std::tuple<std::string, std::string, std::string>> due;
+  for (const StoredItem& item : items)
+    if (item.Card.Due <= now) due.emplace(item.Infinitive, item.Tense, item.Person);
+  for (const Question& q : plan.Questions) {
+    if (!due.count({q.Verb.Infinitive, q.Tense, PersonOf(q.Description)})) break;
+    ++plan.Due;
+  }
+  return plan;
 }
 
 ProgressSummary LearnerProgress::Summary(int utcOffsetMinutes) {

@@ -7,6 +7,13 @@
 #include "exercise/setting_table.h"
 #include "trainer/local_offset.h"
 
+namespace {
+
+const QuizMessage kNothingDue{"Fälleg Froen", "Et ass näischt fälleg: den Exercice huet nëmmen nei Froen.",
+                              QuizMessageKind::Information};
+
+}  // namespace
+
 Trainer::Trainer(const VerbLexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
                  BackgroundRunner& background)
     : lexicon_(lexicon),
@@ -131,14 +138,19 @@ TrainerUpdate Trainer::RepeatMistakes() {
 
 TrainerUpdate Trainer::DueExercise() {
   return WhenFree([this] {
-    auto plan = std::make_shared<std::vector<Question>>();
+    auto plan = std::make_shared<DuePlan>();
     InBackground(
         [this, plan, settings = session_.Settings()] {
           *plan = progress_.PlanDueExercise(lexicon_.Verbs, settings, random_);
         },
         [this, plan] {
           TrainerUpdate update;
-          if (progress_.IsKept()) update.Quiz = session_.StartPlanned(std::move(*plan));
+          if (progress_.IsKept()) {
+            const bool onlyNew = !plan->Questions.empty() && plan->Due == 0;
+            update.Quiz = session_.StartPlanned(std::move(plan->Questions));
+            // Said before the first question, so that the learner knows what is asked.
+            if (onlyNew) update.Quiz.Messages.push_back(kNothingDue);
+          }
           NoteProgress(update);
           return update;
         });

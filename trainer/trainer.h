@@ -90,7 +90,8 @@ class Trainer final : private AnswerJournal {
   TrainerUpdate EnterInAnswer(const std::string& typed);
   TrainerUpdate NewExercise();
   TrainerUpdate RepeatMistakes();
-  // While progress is kept: an exercise of the forms that are due.
+  // While progress is kept: an exercise of the forms that are due; when none is, the
+  // learner is told that its questions are all new.
   TrainerUpdate DueExercise();
   // The input box for the number of questions.
   TrainerUpdate ChooseQuestionSetting();

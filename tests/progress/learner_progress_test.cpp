@@ -44,7 +44,7 @@ TEST_F(LearnerProgressTest, NothingIsWrittenOrKeptBeforeTheTick) {
   progress.Remember(Started());
   progress.StopKeeping();
   ScriptedRandom random;
-  EXPECT_TRUE(progress.PlanDueExercise({kKafen}, Started(), random).empty());
+  EXPECT_TRUE(progress.PlanDueExercise({kKafen}, Started(), random).Questions.empty());
   EXPECT_FALSE(progress.TakeNotice());
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
 }
@@ -199,8 +199,10 @@ TEST_F(LearnerProgressTest, ADueExerciseAsksTheDueFormsFirstAndIsAsLongAsSet) {
   // tense, number and person, kafen and halen by turns.
   ScriptedRandom random;
   for (int i = 0; i < 5; ++i) random.Script({i % 2 == 0 ? 0 : 1, 1, 0, 0});
-  const std::vector<Question> plan = progress.PlanDueExercise({kKafen, kHalen}, settings, random);
+  const DuePlan planned = progress.PlanDueExercise({kKafen, kHalen}, settings, random);
+  const std::vector<Question>& plan = planned.Questions;
   ASSERT_EQ(plan.size(), 6u);
+  EXPECT_EQ(planned.Due, 1);
   EXPECT_EQ(plan[0].ExpectedAnswer, due.ExpectedAnswer);
   EXPECT_EQ(plan[1].Verb.Infinitive, "kafen");
   EXPECT_TRUE(random.AllUsed());

@@ -328,6 +328,29 @@ TEST_F(TrainerTest, AStoreThatCannotBeOpenedAtStartIsToldAtTheStart) {
   }
 }
 
+// With nothing due, the due exercise says so before its first question, all of them new;
+// with a form due, it says nothing.
+TEST_F(TrainerTest, TheDueExerciseSaysWhenNothingIsDue) {
+  const QuizMessage nothingDue{"Fälleg Froen", "Et ass näischt fälleg: den Exercice huet nëmmen nei Froen.",
+                               QuizMessageKind::Information};
+  Start(inlineRunner);
+  Act(trainer->KeepProgress(true));
+  Act(trainer->TakeQuestionSetting("5"));
+  for (int i = 0; i < 5; ++i) random.Script({i % 2, 1, 0, 0});
+  Act(trainer->DueExercise());
+  EXPECT_EQ(view.TakeMessages(), std::vector<QuizMessage>{nothingDue});
+  EXPECT_EQ(view.label, "Fro");
+  EXPECT_TRUE(random.AllUsed());
+
+  Ask({});
+  Act(trainer->Press("x"));
+  clock.Advance(kMillisecondsPerDay);
+  for (int i = 0; i < 4; ++i) random.Script({(i + 1) % 2, 1, 0, 0});
+  Act(trainer->DueExercise());
+  EXPECT_TRUE(view.TakeMessages().empty());
+  EXPECT_TRUE(random.AllUsed());
+}
+
 TEST_F(TrainerTest, AStoreThatCannotBeKeptIsToldAndTheTickGoesOff) {
   WriteBytes(folder / "Quirbel2", "in the folder's place");
   Start(inlineRunner);
