@@ -37,9 +37,7 @@ std::optional<Question> AskedAgain(const StoredItem& item, const TVerbs0& verbs,
   form.Person = item.PersonIndex;
   form.Gender = item.Gender;
   if (!IsAskableForm(form)) return std::nullopt;
-  std::optional<Question> question = AskAgain(form, settings);
-  if (!question || PersonOf(question->Description) != item.Person) return std::nullopt;
-  return question;
+  return AskAgain(form, settings);
 }
 
 std::vector<DueForm> DueForms(const std::vector<StoredItem>& items, const TVerbs0& verbs,

@@ -23,6 +23,7 @@ struct FsrsCard {
   std::int64_t LastReview = 0;  // the same; none while New
   int Reps = 0;
   int Lapses = 0;
+  int LearningSteps = 0;
 
   bool operator==(const FsrsCard& other) const {
     return State == other.State && Stability == other.Stability && Difficulty == other.Difficulty && Due == other.Due &&

@@ -101,8 +101,7 @@ void LearnerProgress::Remember(const ExerciseSettings& settings) {
 }
 
 void LearnerProgress::Write(const ExerciseSettings& settings, bool keepProgress) {
-  for (const auto& [key, value] : SettingsToRemember(settings, keepProgress))
-    if (!store_.SetSetting(key, value)) break;
+  store_.SetSettings(SettingsToRemember(settings, keepProgress));
   NoteFailure();
 }
 

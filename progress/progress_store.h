@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "exercise/diagnosis.h"
 #include "exercise/exercise_record.h"
 #include "progress/sqlite_database.h"
+#include "progress/store_statements.h"
 #include "progress/stored_item.h"
 
 // What opening found, for the learner to be told once.
@@ -88,6 +90,8 @@ class ProgressStore {
   std::optional<std::string> TakeFailure();
 
   std::vector<StoredItem> Items();
+  // The items whose review falls due before time.
+  std::vector<StoredItem> ItemsDueBefore(std::int64_t time);
   // The kind of mistake found most often among the last `answers` answers, right ones
   // included; each kind counts once per answer, a tie goes to the kind named first in
   // MistakeKind. Empty without mistakes.
@@ -98,6 +102,8 @@ class ProgressStore {
   // Remembered settings as text; the caller chooses the keys.
   std::map<std::string, std::string> Settings();
   bool SetSetting(const std::string& key, const std::string& value);
+  // All of them or, when it fails, none.
+  bool SetSettings(const std::map<std::string, std::string>& settings);
 
  private:
   enum class Found { Ready, Broken, Newer, Unavailable, Busy };
@@ -106,9 +112,10 @@ class ProgressStore {
   // not wait for (one switching the journal to WAL), up to that timeout.
   Found TryOpenWhenFree(const std::string& path, std::string& detail);
   void Fail(const std::string& message);
+  std::vector<StoredItem> ReadItems(Statement& rows);
 
   const Clock& clock_;
   Database db_;
-  Statement selectItem_, insertAnswer_, insertMistake_, upsertItem_;
+  std::unique_ptr<StoreStatements> statements_;  // while open
   std::optional<std::string> failure_;
 };

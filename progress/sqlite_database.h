@@ -72,11 +72,22 @@ class Database {
   void SetBusyTimeout(int milliseconds);
   // True when the file could only be opened for reading.
   bool IsReadOnly() const;
-  sqlite3* Handle() const { return db_; }
 
  private:
   explicit Database(sqlite3* db) : db_(db) {}
   sqlite3* db_ = nullptr;
+};
+
+// Resets a kept statement at the end of a use, however the use ends.
+class ResetOnExit {
+ public:
+  explicit ResetOnExit(Statement& statement) : statement_(statement) {}
+  ~ResetOnExit() { statement_.Reset(); }
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+ private:
+  Statement& statement_;
 };
 
 // Runs its statements as one write transaction, taken at once so that a second program

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "progress/form_codes.h"
 #include "tests/progress/progress_fixture.h"
 #include "tests/support/scripted_random.h"
 
@@ -14,7 +15,8 @@ const TVerbs0 kVerbs = {kKafen, kGoen, kUnstraichen, kAmeseieren, kHalen, kReene
 
 // A form last answered `days` ago with that stability; due since yesterday unless said.
 StoredItem Item(const Question& q, double stability, double days, std::int64_t due = kNow - kDay) {
-  StoredItem item{q.Verb.Infinitive, q.Tense, PersonOf(q.Description), q.Number, q.Person, q.Gender, {}};
+  StoredItem item{q.Verb.Infinitive, q.Tense, PersonCode(q.Number, q.Person, q.Gender), q.Number, q.Person,
+                  q.Gender,          {}};
   item.Card.State = CardState::Review;
   item.Card.Stability = stability;
   item.Card.Difficulty = 5;
@@ -82,8 +84,8 @@ TEST(DuePlan, LeavesOutFormsTheSettingsOrTheLexiconNoLongerAsk) {
       odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Infinitive = "kaafen"; }),  // gone from the lexicon
       odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.PersonIndex = 7; }),        // no such person
       odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Number = "dual"; }),
-      odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Gender = "f"; }),                 // a gender in the first person
-      odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Person = "2. Pers. pluriel"; }),  // not what it builds
+      odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Gender = "f"; }),      // a gender in the first person
+      odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.PersonIndex = -1; }),  // a code the store does not know
       odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Tense = "Futur"; }),
       odd(Item(kKafen1, 1, 9), [](StoredItem& i) { i.Infinitive = "reenen"; }),  // impersonal now
       Item(kHalenPP, 1, 9),

@@ -23,7 +23,8 @@ class SummaryTest : public ::testing::Test {
 
   void AddItem(const std::string& infinitive, const std::string& person, std::int64_t due, int lapses) {
     Statement insert = Database::Open(path).Prepare(
-        "INSERT INTO items VALUES (?1, 'Perfekt', ?2, 'singulier', 1, '', 2, 3.0, 5.0, ?3, 0, 4, ?4)");
+        "INSERT INTO items (infinitive, tense, person, state, stability, difficulty, due, last_review, reps, lapses, "
+        "learning_steps, wrong) VALUES (?1, 'perfect', ?2, 2, 3.0, 5.0, ?3, 0, 4, ?4, 0, 0)");
     insert.Bind(1, infinitive).Bind(2, person).Bind(3, due).Bind(4, std::int64_t{lapses});
     insert.Step();
   }
