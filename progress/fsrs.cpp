@@ -11,7 +11,11 @@ constexpr double kRequestRetention = 0.9;
 constexpr double kMaximumInterval = 36500;
 constexpr double kMinStability = 0.001;
 constexpr double kMaxStability = 36500.0;
-constexpr int kAgain = 1, kHard = 2, kGood = 3, kEasy = 4;
+constexpr int kAgain = 1, kHard = 2, kEasy = 4;
+// One step each: a generated form answered right once is known, so a new one goes to
+// review at once, and a wrong one comes back in the next due exercise of the day.
+constexpr std::int64_t kLearningStep = 10 * 60 * 1000;
+constexpr std::int64_t kRelearningStep = 10 * 60 * 1000;
 
 // JavaScript's Math.round: the nearest integer, halves towards +infinity.
 double JsRound(double x) {
@@ -61,11 +65,23 @@ struct Memory {
 
 Memory FirstMemory(int g) { return {InitStability(g), Clamp(InitDifficulty(g), 1, 10)}; }
 
-Memory NextMemory(const Memory& m, double r, int g) {
-  // Without short-term steps, a lapse keeps at most the stability it had.
-  const double stability =
-      g == kAgain ? Clamp(RoundTo8(m.stability), kMinStability, ForgetStability(m.difficulty, m.stability, r))
-                  : RecallStability(m.difficulty, m.stability, r, g);
+// An answer on the day of the last one: the short-term formula, which never lowers the
+// stability for a right answer.
+double ShortTermStability(double s, int g) {
+  const double increase = std::pow(s, -w[19]) * std::exp(w[17] * (g - 3 + w[18]));
+  return RoundTo8(Clamp(s * (g >= kHard ? std::max(increase, 1.0) : increase), kMinStability, kMaxStability));
+}
+
+Memory NextMemory(const Memory& m, double elapsedDays, double r, int g) {
+  double stability = 0;
+  if (elapsedDays == 0) {
+    stability = ShortTermStability(m.stability, g);
+  } else if (g == kAgain) {
+    stability = Clamp(RoundTo8(m.stability / std::exp(w[17] * w[18])), kMinStability,
+                      ForgetStability(m.difficulty, m.stability, r));
+  } else {
+    stability = RecallStability(m.difficulty, m.stability, r, g);
+  }
   return {stability, NextDifficulty(m.difficulty, g)};
 }
 
@@ -87,36 +103,40 @@ std::int64_t DayNumber(std::int64_t milliseconds) {
 
 FsrsCard ReviewCard(const FsrsCard& card, std::int64_t now, Rating rating) {
   const int g = static_cast<int>(rating);
-  const bool review = HasValidMemory(card);
-  Memory again, hard, good;
-  if (review) {
-    const Memory memory{card.Stability, card.Difficulty};
-    const double elapsed = static_cast<double>(std::max<std::int64_t>(0, DayNumber(now) - DayNumber(card.LastReview)));
-    const double r = ForgettingCurve(elapsed, card.Stability);
-    again = NextMemory(memory, r, kAgain);
-    hard = NextMemory(memory, r, kHard);
-    good = NextMemory(memory, r, kGood);
+  const CardState state = HasValidMemory(card) ? card.State : CardState::New;
+  const Memory memory{card.Stability, card.Difficulty};
+  double elapsed = 0, r = 1;
+  Memory next{};
+  if (state == CardState::New) {
+    next = FirstMemory(g);
   } else {
-    again = FirstMemory(kAgain);
-    hard = FirstMemory(kHard);
-    good = FirstMemory(kGood);
+    elapsed = static_cast<double>(std::max<std::int64_t>(0, DayNumber(now) - DayNumber(card.LastReview)));
+    r = ForgettingCurve(elapsed, card.Stability);
+    next = NextMemory(memory, elapsed, r, g);
   }
-  // The ratings' intervals are kept in order, each at least a day longer than the one below.
-  const double hardInterval = IntervalDays(hard.stability);
-  const double againInterval = std::min(IntervalDays(again.stability), hardInterval);
-  const double interval = g == kAgain
-                              ? againInterval
-                              : std::max(IntervalDays(good.stability), std::max(hardInterval, againInterval + 1) + 1);
 
-  const Memory& next = g == kAgain ? again : good;
   FsrsCard after = card;
-  after.State = CardState::Review;
   after.Stability = next.stability;
   after.Difficulty = next.difficulty;
   after.LastReview = now;
-  after.Due = now + static_cast<std::int64_t>(interval) * kMillisecondsPerDay;
   after.Reps = card.Reps + 1;
-  if (review && g == kAgain) after.Lapses = card.Lapses + 1;
+  after.LearningSteps = 0;
+  if (g == kAgain) {
+    // Into the phase's only step, or back to its start.
+    const bool learning = state == CardState::New || state == CardState::Learning;
+    after.State = learning ? CardState::Learning : CardState::Relearning;
+    after.Due = now + (learning ? kLearningStep : kRelearningStep);
+    if (state == CardState::Review) after.Lapses = card.Lapses + 1;
+    return after;
+  }
+  // Past the only step, or on in review, where Good stays at least a day longer than Hard.
+  double interval = IntervalDays(next.stability);
+  if (state == CardState::Review) {
+    const double hard = IntervalDays(NextMemory(memory, elapsed, r, kHard).stability);
+    interval = std::max(interval, std::min(hard, interval) + 1);
+  }
+  after.State = CardState::Review;
+  after.Due = now + static_cast<std::int64_t>(interval) * kMillisecondsPerDay;
   return after;
 }
 

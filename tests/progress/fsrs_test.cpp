@@ -29,7 +29,7 @@ std::vector<ReferenceRow> ReadReference() {
     std::string rating, stability, difficulty;
     int state = 0;
     fields >> row.sequence >> row.step >> row.now >> rating >> state >> stability >> difficulty >> row.card.Due >>
-        row.card.Reps >> row.card.Lapses >> row.card.LastReview;
+        row.card.Reps >> row.card.Lapses >> row.card.LastReview >> row.card.LearningSteps;
     if (!fields || (rating != "Good" && rating != "Again")) ADD_FAILURE() << "unreadable row: " << line;
     row.rating = rating == "Good" ? Rating::Good : Rating::Again;
     row.card.State = static_cast<CardState>(state);
@@ -61,10 +61,39 @@ TEST(Fsrs, SchedulesEveryReferenceSequenceAsTsFsrs) {
     EXPECT_EQ(card.Reps, row.card.Reps) << where;
     EXPECT_EQ(card.Lapses, row.card.Lapses) << where;
     EXPECT_EQ(card.LastReview, row.card.LastReview) << where;
+    EXPECT_EQ(card.LearningSteps, row.card.LearningSteps) << where;
   }
 }
 
 constexpr std::int64_t kNoon = 1705320000000;  // 2024-01-15 12:00 UTC
+constexpr std::int64_t kMinute = 60 * 1000;
+
+// A new form answered wrong comes back in the next due exercise of the day, and once
+// answered right that day (in the repeat of the mistakes or later) the day after: not
+// days on, as a form known at the first try.
+TEST(Fsrs, ANewFormWrongThenRightTheSameDayIsBackTheNextDay) {
+  const struct {
+    const char* name;
+    int wrongAnswers;
+    std::int64_t minutesApart;
+  } cases[] = {{"right 5 minutes later", 1, 5}, {"right in the repeat", 1, 0}, {"wrong three times", 3, 2}};
+  for (const auto& c : cases) {
+    FsrsCard card;
+    std::int64_t now = kNoon;
+    for (int i = 0; i < c.wrongAnswers; ++i, now += c.minutesApart * kMinute + 1000) {
+      card = ReviewCard(card, now, Rating::Again);
+      EXPECT_EQ(card.State, CardState::Learning) << c.name;
+      EXPECT_EQ(card.Due, now + 10 * kMinute) << c.name;
+    }
+    card = ReviewCard(card, now, Rating::Good);
+    EXPECT_EQ(card.State, CardState::Review) << c.name;
+    EXPECT_EQ(card.Due, now + kMillisecondsPerDay) << c.name;
+    EXPECT_EQ(card.Lapses, 0) << c.name;
+  }
+  const FsrsCard known = ReviewCard(FsrsCard{}, kNoon, Rating::Good);
+  EXPECT_EQ(known.State, CardState::Review);
+  EXPECT_GT(known.Due, kNoon + kMillisecondsPerDay);
+}
 
 TEST(Fsrs, RetrievabilityIsFullAtTheReviewAndNinetyPercentAtTheDueDay) {
   const FsrsCard card =
@@ -103,6 +132,19 @@ TEST(Fsrs, TakesAClockSetBackAndAnInvalidMemoryWithoutFailing) {
   FsrsCard hard = reviewed;
   hard.Difficulty = 11;
   EXPECT_EQ(ReviewCard(hard, kNoon, Rating::Good).Stability, reviewed.Stability);
+
+  // There is one step in each phase: a step stored beyond it is that step.
+  const FsrsCard learning = ReviewCard(FsrsCard{}, kNoon, Rating::Again);
+  const FsrsCard relearning = ReviewCard(reviewed, kNoon + 3 * kMillisecondsPerDay, Rating::Again);
+  for (const FsrsCard& inStep : {learning, relearning}) {
+    const std::int64_t later = inStep.LastReview + 5 * kMinute;
+    for (int step : {-1, 1, 7}) {
+      FsrsCard stored = inStep;
+      stored.LearningSteps = step;
+      for (Rating rating : {Rating::Again, Rating::Good})
+        EXPECT_EQ(ReviewCard(stored, later, rating), ReviewCard(inStep, later, rating)) << step;
+    }
+  }
 }
 
 }  // namespace
