@@ -123,13 +123,13 @@ bool LearnerProgress::Remove() {
 std::vector<Question> LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
                                                        UniformRandom& random) {
   if (!IsKept()) return {};
-  const std::vector<StoredItem> items = store_.Items();
+  const std::int64_t now = clock_.NowMilliseconds();
+  const std::vector<StoredItem> items = store_.ItemsDueBefore(now + 1);
   const std::optional<MistakeKind> trained = store_.MostFrequentMistake(kRecentAnswers);
   NoteFailure();
   if (!IsKept()) return {};
   return ::PlanDueExercise(items, verbs, settings.ForQuestions(),
-                           std::min(settings.QuestionSetting, kLongestDueExercise), clock_.NowMilliseconds(), trained,
-                           random);
+                           std::min(settings.QuestionSetting, kLongestDueExercise), now, trained, random);
 }
 
 ProgressSummary LearnerProgress::Summary(int utcOffsetMinutes) {

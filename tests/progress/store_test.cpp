@@ -1,3 +1,5 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -485,6 +487,61 @@ TEST_F(StoreTest, TwoProgramsOnOneStoreBothRecordEveryAnswer) {
   EXPECT_FALSE(second.TakeFailure());
   EXPECT_EQ(Count(path, "SELECT count(*) FROM answers"), 2 * kEach);
   EXPECT_EQ(Count(path, "SELECT sum(reps) FROM items"), 2 * kEach);
+}
+
+// Opening checks the whole file, which takes a while when it is big; the program that
+// is recording meanwhile is not held up behind that check.
+TEST_F(StoreTest, AnotherProgramOpeningABigStoreDoesNotHoldUpRecording) {
+  ProgressStore first(clock);
+  ASSERT_EQ(first.Open(path).Notice, StoreNotice::None);
+  {
+    Database db = Database::Open(path);
+    WriteTransaction transaction(db);
+    Statement insert = db.Prepare(
+        "INSERT INTO answers (answered_at, infinitive, tense, person, typed, expected, correct, mistakes) "
+        "VALUES (?1, 'kafen', 'perfect', '1s', 'ech hunn kaaft', 'ech hu kaaft', 0, 'n-rule')");
+    for (std::int64_t i = 0; i < 150000; ++i) {
+      insert.Reset();
+      insert.Bind(1, kJan15 - i * 1000);
+      insert.Step();
+    }
+    transaction.Commit();
+  }
+  std::atomic<bool> opened{false};
+  std::chrono::steady_clock::duration opening{};
+  std::thread second([&] {
+    ProgressStore other(clock);
+    const auto start = std::chrono::steady_clock::now();
+    other.Open(path);
+    opening = std::chrono::steady_clock::now() - start;
+    opened = true;
+  });
+  std::chrono::steady_clock::duration longest{};
+  const Question q = Form(kKafen, "Partizip");
+  while (!opened) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(first.Record(Right(q)));
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+  }
+  second.join();
+  if (opening < std::chrono::milliseconds(20)) GTEST_SKIP() << "the check was too quick to tell";
+  using Ms = std::chrono::duration<double, std::milli>;
+  EXPECT_LT(Ms(longest).count() * 3, Ms(opening).count());
+}
+
+// One thread opens the store, another uses it, one at a time: nothing of it belongs to
+// the thread that opened it.
+TEST_F(StoreTest, IsUsedFromAnotherThreadThanTheOneThatOpenedIt) {
+  ProgressStore store(clock);
+  std::thread([&] { EXPECT_EQ(store.Open(path).Notice, StoreNotice::None); }).join();
+  std::thread([&] {
+    EXPECT_TRUE(store.Record(Wrong(Form(kKafen, "Perfekt", "singulier", 1), "ech hunn kaaft")));
+    EXPECT_TRUE(store.SetSettings({{"questions", "25"}}));
+  }).join();
+  EXPECT_EQ(store.Items().size(), 1u);
+  EXPECT_EQ(store.Settings().at("questions"), "25");
+  EXPECT_EQ(store.MostFrequentMistake(10), MistakeKind::NRule);
+  EXPECT_FALSE(store.TakeFailure());
 }
 
 TEST_F(StoreTest, TwoProgramsStartingTogetherBuildOneStore) {
