@@ -155,7 +155,7 @@ Figures Measure(const std::filesystem::path& folder, int answers, const TVerbs0&
   SeededRandom random;
   random.Seed(5);
   figures.plan = Median(kRepeats, [&] { figures.planned = progress.PlanDueExercise(verbs, settings, random).size(); });
-  figures.summary = Median(kRepeats, [&] { progress.Summary(60); });
+  figures.summary = Median(kRepeats, [&] { progress.Summary(); });
 
   figures.yardstick = YardstickInserts((folder / ("rows-" + std::to_string(answers) + ".sqlite")).string(), answers);
   return figures;

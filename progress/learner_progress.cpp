@@ -132,8 +132,8 @@ std::vector<Question> LearnerProgress::PlanDueExercise(const TVerbs0& verbs, con
                            std::min(settings.QuestionSetting, kLongestDueExercise), now, trained, random);
 }
 
-ProgressSummary LearnerProgress::Summary(int utcOffsetMinutes) {
-  ProgressSummary summary = store_.Summary(utcOffsetMinutes);
+ProgressSummary LearnerProgress::Summary() {
+  ProgressSummary summary = store_.Summary();
   NoteFailure();
   return summary;
 }

@@ -53,7 +53,7 @@ class LearnerProgress final : public AnswerJournal {
   // While kept: the questions of an exercise of due forms, as many as the settings ask
   // (at most kLongestDueExercise); empty when none can be planned.
   std::vector<Question> PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings, UniformRandom& random);
-  ProgressSummary Summary(int utcOffsetMinutes);
+  ProgressSummary Summary();
 
   // What the learner must be told about the store, once.
   std::optional<QuizMessage> TakeNotice();

@@ -54,12 +54,16 @@ struct VerbLapses {
   int Lapses = 0;
 };
 
+// What the progress window shows. The days, tenses and mistakes count the answers of
+// the last kSummaryDays calendar days; the due counts follow the learner's days, which
+// end at 4:00 local time (local_days.h), the rule the due exercise asks by.
 struct ProgressSummary {
-  std::vector<DayTally> Days;          // the last 30 local days, oldest first, today last
-  std::array<TenseTally, 3> Tenses{};  // Partizip, Perfekt, Plusquamperfekt, over those days
-  std::vector<MistakeTally> Mistakes;  // over those days, most frequent first
-  int DueToday = 0;                    // due before the end of the local day, overdue ones too
-  std::array<int, 7> DueNextDays{};    // due on each of the 7 local days after today
+  std::vector<DayTally> Days;          // the last 30 local calendar days, oldest first, today last
+  std::array<TenseTally, 3> Tenses{};  // Partizip, Perfekt, Plusquamperfekt: asked and right over those days
+  std::vector<MistakeTally> Mistakes;  // each kind once per wrong answer over those days, most frequent first
+  int DueToday = 0;                    // due before the learner's day ends, overdue ones too
+  std::array<int, 7> DueNextDays{};    // due in each of the 7 learner's days after today
+  std::int64_t LearnerToday = 0;       // the calendar day the learner's day began on: before 4:00, yesterday
   std::vector<VerbLapses> MostLapsed;  // at most 10, most lapses first, none without
 };
 
@@ -96,8 +100,9 @@ class ProgressStore {
   // included; each kind counts once per answer, a tie goes to the kind named first in
   // MistakeKind. Empty without mistakes.
   std::optional<MistakeKind> MostFrequentMistake(int answers);
-  // Local days begin at midnight of the given offset from UTC, in minutes (60 for CET).
-  ProgressSummary Summary(int utcOffsetMinutes);
+  // The days shown are the learner's calendar days, each beginning at its own local
+  // midnight (TZ respected); the due ones end at 4:00 local time (local_days.h).
+  ProgressSummary Summary();
 
   // Remembered settings as text; the caller chooses the keys.
   std::map<std::string, std::string> Settings();

@@ -132,7 +132,7 @@ void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verb
     sgMistakes->setItem(row, 1, Number(tally.Count));
   }
 
-  const QDate today = days.empty() ? QDate() : days.back().Date;
+  const QDate today = summary.Days.empty() ? QDate() : kFirstDay.addDays(summary.LearnerToday);
   QStringList dayNames = {QStringLiteral("Haut")};
   for (int ahead = 1; ahead <= 7; ++ahead) dayNames << today.addDays(ahead).toString(QStringLiteral("dd.MM."));
   sgDue->setVerticalHeaderLabels(dayNames);

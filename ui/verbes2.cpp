@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -257,7 +256,7 @@ void TfVerbes::mExerciseDueClick() {
 
 void TfVerbes::mExerciseProgressClick() {
   TfProgress& window = ProgressWindow();
-  window.ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
+  window.ShowSummary(progress_.Summary(), session_.Verbs());
   window.ShowInFront();
   AfterKeeping();
 }
@@ -328,11 +327,7 @@ void TfVerbes::AfterKeeping() {
 
 void TfVerbes::RefreshProgressWindow() {
   if (progressWindowBuilt_ && progressWindowBuilt_->isVisible() && progress_.IsKept())
-    progressWindowBuilt_->ShowSummary(progress_.Summary(UtcOffsetMinutes()), session_.Verbs());
-}
-
-int TfVerbes::UtcOffsetMinutes() const {
-  return QDateTime::fromMSecsSinceEpoch(progress_.Time().NowMilliseconds()).offsetFromUtc() / 60;
+    progressWindowBuilt_->ShowSummary(progress_.Summary(), session_.Verbs());
 }
 
 // A minimised help window counts as hidden: the command brings it back.

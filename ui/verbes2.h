@@ -183,7 +183,6 @@ class TfVerbes final : public QMainWindow {
   // The figures of an open progress window, anew.
   void RefreshProgressWindow();
   // Minutes from UTC at the clock's time, for the local days of the figures.
-  int UtcOffsetMinutes() const;
 
   Dialogs& dialogs_;
   UniformRandom& random_;
