@@ -154,7 +154,8 @@ Figures Measure(const std::filesystem::path& folder, int answers, const TVerbs0&
   if (!progress.StartKeeping(settings)) Stop("not kept");
   SeededRandom random;
   random.Seed(5);
-  figures.plan = Median(kRepeats, [&] { figures.planned = progress.PlanDueExercise(verbs, settings, random).size(); });
+  figures.plan =
+      Median(kRepeats, [&] { figures.planned = progress.PlanDueExercise(verbs, settings, random).Questions.size(); });
   figures.summary = Median(kRepeats, [&] { progress.Summary(); });
 
   figures.yardstick = YardstickInserts((folder / ("rows-" + std::to_string(answers) + ".sqlite")).string(), answers);

@@ -5,6 +5,7 @@
 
 #include "engine/conjugate.h"
 #include "engine/word_tables.h"
+#include "progress/local_days.h"
 #include "progress/mistake_training.h"
 
 namespace {
@@ -39,12 +40,13 @@ std::optional<Question> AskedAgain(const StoredItem& item, const TVerbs0& verbs,
   return AskAgain(form, settings);
 }
 
-// The items due at now, by retrievability, then due time: cheap to sort, their
+// The items due today, by retrievability at now, then due time: cheap to sort, their
 // questions built only when the plan comes to them.
 std::vector<DueForm> DueForms(const std::vector<StoredItem>& items, std::int64_t now) {
+  const std::int64_t dayEnd = LearnerDayEnd(now);
   std::vector<DueForm> due;
   for (const StoredItem& item : items)
-    if (item.Card.Due <= now) due.push_back({Retrievability(item.Card, now), &item});
+    if (item.Card.Due < dayEnd) due.push_back({Retrievability(item.Card, now), &item});
   std::sort(due.begin(), due.end(), [](const DueForm& a, const DueForm& b) {
     return std::tie(a.retrievability, a.item->Card.Due, a.item->Infinitive, a.item->Tense, a.item->Person) <
            std::tie(b.retrievability, b.item->Card.Due, b.item->Infinitive, b.item->Tense, b.item->Person);
@@ -83,13 +85,13 @@ void PlaceDueForms(const std::vector<DueForm>& due, const TVerbs0& verbs, const 
 
 }  // namespace
 
-std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs,
-                                      const QuestionSettings& settings, int length, std::int64_t now,
-                                      std::optional<MistakeKind> trainedKind, UniformRandom& random) {
-  std::vector<Question> plan;
-  if (length < 1 || WhyNoQuestion(verbs, settings)) return plan;
-
+DuePlan PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs, const QuestionSettings& settings,
+                        int length, std::int64_t now, std::optional<MistakeKind> trainedKind, UniformRandom& random) {
+  DuePlan due;
+  if (length < 1 || WhyNoQuestion(verbs, settings)) return due;
+  std::vector<Question>& plan = due.Questions;
   PlaceDueForms(DueForms(items, now), verbs, settings, length, plan);
+  due.Due = static_cast<int>(plan.size());
 
   const std::optional<MistakeTraining> training =
       trainedKind ? TrainingFor(*trainedKind, verbs, settings) : std::nullopt;
@@ -103,5 +105,5 @@ std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, cons
     }
     plan.push_back(std::move(*question));
   }
-  return plan;
+  return due;
 }

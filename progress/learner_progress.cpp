@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "progress/due_plan.h"
+#include "progress/local_days.h"
 #include "progress/remembered_settings.h"
 #include "progress/store_files.h"
 
@@ -120,11 +120,11 @@ bool LearnerProgress::Remove() {
   return false;
 }
 
-std::vector<Question> LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
-                                                       UniformRandom& random) {
+DuePlan LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
+                                         UniformRandom& random) {
   if (!IsKept()) return {};
   const std::int64_t now = clock_.NowMilliseconds();
-  const std::vector<StoredItem> items = store_.ItemsDueBefore(now + 1);
+  const std::vector<StoredItem> items = store_.ItemsDueBefore(LearnerDayEnd(now));
   const std::optional<MistakeKind> trained = store_.MostFrequentMistake(kRecentAnswers);
   NoteFailure();
   if (!IsKept()) return {};

@@ -14,6 +14,7 @@
 #include "exercise/question.h"
 #include "exercise/quiz_session.h"
 #include "exercise/uniform_random.h"
+#include "progress/due_plan.h"
 #include "progress/progress_store.h"
 
 // A due exercise plans at most this many questions, however many are set.
@@ -51,8 +52,8 @@ class LearnerProgress final : public AnswerJournal {
   bool Remove();
 
   // While kept: the questions of an exercise of due forms, as many as the settings ask
-  // (at most kLongestDueExercise); empty when none can be planned.
-  std::vector<Question> PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings, UniformRandom& random);
+  // (at most kLongestDueExercise), and how many were due; empty when none can be planned.
+  DuePlan PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings, UniformRandom& random);
   ProgressSummary Summary();
 
   // What the learner must be told about the store, once.

@@ -249,8 +249,8 @@ void TfVerbes::mExerciseMistakesClick() {
 void TfVerbes::mExerciseRepeatClick() { Show(session_.RepeatMistakes()); }
 
 void TfVerbes::mExerciseDueClick() {
-  std::vector<Question> plan = progress_.PlanDueExercise(session_.Verbs(), session_.Settings(), random_);
-  if (progress_.IsKept()) Show(session_.StartPlanned(std::move(plan)));
+  DuePlan plan = progress_.PlanDueExercise(session_.Verbs(), session_.Settings(), random_);
+  if (progress_.IsKept()) Show(session_.StartPlanned(std::move(plan.Questions)));
   AfterKeeping();
 }
 
