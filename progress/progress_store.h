@@ -49,9 +49,9 @@ struct MistakeTally {
   int Count = 0;
 };
 
-struct VerbLapses {
+struct VerbWrongAnswers {
   std::string Infinitive;
-  int Lapses = 0;
+  int Wrong = 0;  // answers to any of its forms judged wrong, ever
 };
 
 // What the progress window shows. The days, tenses and mistakes count the answers of
@@ -64,7 +64,9 @@ struct ProgressSummary {
   int DueToday = 0;                    // due before the learner's day ends, overdue ones too
   std::array<int, 7> DueNextDays{};    // due in each of the 7 learner's days after today
   std::int64_t LearnerToday = 0;       // the calendar day the learner's day began on: before 4:00, yesterday
-  std::vector<VerbLapses> MostLapsed;  // at most 10, most lapses first, none without
+  // At most 10 verbs, the most wrong answers first, none without; all answers ever, not
+  // the lapses of the schedule, which leave out a form's first wrong answer.
+  std::vector<VerbWrongAnswers> MostWrong;
 };
 
 inline constexpr int kSummaryDays = 30;

@@ -71,9 +71,9 @@ ProgressSummary ProgressStore::Summary() {
       }
     }
 
-    Statement& lapsed = statements_->MostLapsed;
-    const ResetOnExit done(lapsed);
-    while (lapsed.Step()) summary.MostLapsed.push_back({lapsed.Text(0), AsCount(lapsed.Integer(1))});
+    Statement& wrong = statements_->MostWrong;
+    const ResetOnExit done(wrong);
+    while (wrong.Step()) summary.MostWrong.push_back({wrong.Text(0), AsCount(wrong.Integer(1))});
   } catch (const std::exception& e) {
     Fail(e.what());
     return ProgressSummary{};

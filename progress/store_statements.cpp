@@ -31,5 +31,5 @@ StoreStatements::StoreStatements(Database& db)
       AnswersBetween(db.Prepare(
           "SELECT answered_at, tense, correct, mistakes FROM answers WHERE answered_at >= ?1 AND answered_at < ?2")),
       DueBefore(db.Prepare("SELECT due FROM items WHERE due < ?1")),
-      MostLapsed(db.Prepare("SELECT infinitive, sum(lapses) FROM items GROUP BY infinitive HAVING sum(lapses) > 0 "
-                            "ORDER BY 2 DESC, infinitive LIMIT 10")) {}
+      MostWrong(db.Prepare("SELECT infinitive, sum(wrong) FROM items GROUP BY infinitive HAVING sum(wrong) > 0 "
+                           "ORDER BY 2 DESC, infinitive LIMIT 10")) {}

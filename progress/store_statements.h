@@ -14,5 +14,5 @@ struct StoreStatements {
   Statement RecentMistakes;
   Statement SelectSettings, UpsertSetting;
   // What the progress window counts.
-  Statement AnswersBetween, DueBefore, MostLapsed;
+  Statement AnswersBetween, DueBefore, MostWrong;
 };

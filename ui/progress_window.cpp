@@ -140,13 +140,13 @@ void TfProgress::ShowSummary(const ProgressSummary& summary, const TVerbs0& verb
   for (int ahead = 1; ahead <= 7; ++ahead)
     sgDue->setItem(ahead, 0, Number(summary.DueNextDays[static_cast<std::size_t>(ahead - 1)]));
 
-  sgLapses->setRowCount(static_cast<int>(summary.MostLapsed.size()));
+  sgLapses->setRowCount(static_cast<int>(summary.MostWrong.size()));
   for (int row = 0; row < sgLapses->rowCount(); ++row) {
-    const VerbLapses& verb = summary.MostLapsed[static_cast<std::size_t>(row)];
+    const VerbWrongAnswers& verb = summary.MostWrong[static_cast<std::size_t>(row)];
     const auto entry = std::find_if(verbs.begin(), verbs.end(),
                                     [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
     sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));
-    sgLapses->setItem(row, 1, Number(verb.Lapses));
+    sgLapses->setItem(row, 1, Number(verb.Wrong));
   }
 }
 

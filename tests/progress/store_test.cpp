@@ -269,6 +269,16 @@ TEST_F(StoreTest, OpensAStoreOfVersionOneWithEveryAnswerAndScheduleAsItWas) {
   EXPECT_EQ(store.Settings().size(), 13u);
   EXPECT_EQ(store.MostFrequentMistake(200), MistakeKind::Participle);  // 5 answers, against 3 of the pronoun
   EXPECT_EQ(store.MostFrequentMistake(2), MistakeKind::Pronoun);       // a tie with the participle
+  // Wrong answers counted from the answers kept, not the schedule's lapses (kommen: 1).
+  std::vector<std::pair<std::string, int>> mostWrong;
+  for (const VerbWrongAnswers& verb : store.Summary().MostWrong) mostWrong.emplace_back(verb.Infinitive, verb.Wrong);
+  EXPECT_EQ(mostWrong, (std::vector<std::pair<std::string, int>>{{"kafen", 3},
+                                                                 {"halen", 2},
+                                                                 {"kommen", 2},
+                                                                 {"ameséieren", 1},
+                                                                 {"goen", 1},
+                                                                 {"schreiwen", 1},
+                                                                 {"wäschen", 1}}));
 
   // The learner's earlier answers go on from their stored schedule.
   const Question kafen = Form(kKafen, "Perfekt", "singulier", 1);

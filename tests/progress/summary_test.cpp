@@ -21,11 +21,11 @@ class SummaryTest : public ::testing::Test {
     ASSERT_TRUE(store.Record(answer));
   }
 
-  void AddItem(const std::string& infinitive, const std::string& person, std::int64_t due, int lapses) {
+  void AddItem(const std::string& infinitive, const std::string& person, std::int64_t due, int wrong) {
     Statement insert = Database::Open(path).Prepare(
         "INSERT INTO items (infinitive, tense, person, state, stability, difficulty, due, last_review, reps, lapses, "
-        "learning_steps, wrong) VALUES (?1, 'perfect', ?2, 2, 3.0, 5.0, ?3, 0, 4, ?4, 0, 0)");
-    insert.Bind(1, infinitive).Bind(2, person).Bind(3, due).Bind(4, std::int64_t{lapses});
+        "learning_steps, wrong) VALUES (?1, 'perfect', ?2, 2, 3.0, 5.0, ?3, 0, 9, 1, 0, ?4)");
+    insert.Bind(1, infinitive).Bind(2, person).Bind(3, due).Bind(4, std::int64_t{wrong});
     insert.Step();
   }
 
@@ -175,14 +175,14 @@ TEST_F(SummaryTest, TheLearnersDayEndsAtFourAcrossTheChangeOfTheClock) {
   EXPECT_EQ(summary.DueNextDays, (std::array<int, 7>{1, 1, 0, 0, 0, 0, 0}));
 }
 
-TEST_F(SummaryTest, RanksTheTenVerbsWithTheMostLapses) {
-  const std::pair<const char*, int> lapses[] = {
+TEST_F(SummaryTest, RanksTheTenVerbsWithTheMostWrongAnswers) {
+  const std::pair<const char*, int> wrong[] = {
       {"kafen", 3},   {"goen", 5},   {"halen", 1},     {"iessen", 2},   {"liesen", 2},   {"kommen", 4}, {"fueren", 1},
       {"wäschen", 0}, {"reenen", 6}, {"schreiwen", 1}, {"op-stoen", 2}, {"an-kafen", 1}, {"huelen", 1}};
-  for (const auto& [verb, count] : lapses) AddItem(verb, "1. Pers. singulier", 0, count);
-  AddItem("kafen", "2. Pers. singulier", 0, 3);  // a verb's forms count together
+  for (const auto& [verb, count] : wrong) AddItem(verb, "1s", 0, count);
+  AddItem("kafen", "2s", 0, 3);  // a verb's forms count together
   std::vector<std::pair<std::string, int>> ranked;
-  for (const VerbLapses& verb : store.Summary().MostLapsed) ranked.emplace_back(verb.Infinitive, verb.Lapses);
+  for (const VerbWrongAnswers& verb : store.Summary().MostWrong) ranked.emplace_back(verb.Infinitive, verb.Wrong);
   EXPECT_EQ(ranked, (std::vector<std::pair<std::string, int>>{{"kafen", 6},
                                                               {"reenen", 6},
                                                               {"goen", 5},
@@ -195,11 +195,29 @@ TEST_F(SummaryTest, RanksTheTenVerbsWithTheMostLapses) {
                                                               {"halen", 1}}));
 }
 
+// Every wrong answer counts, the first one of a new form too, which the schedule does
+// not count as a lapse: a verb answered wrong four times is shown four times.
+TEST_F(SummaryTest, CountsEveryWrongAnswerOfAVerb) {
+  const Question goen = Form(kGoen, "Perfekt", "singulier", 3, "m");
+  const bool right[] = {false, true, false, true, false, false, true};
+  std::int64_t at = kMar15 - 20 * kDay;
+  for (bool r : right) {
+    RecordAt(at, r ? Right(goen) : Wrong(goen, "hien huet gaangen"));
+    at += 3 * kDay;
+  }
+  clock.Set(at);
+  const ProgressSummary summary = store.Summary();
+  ASSERT_EQ(summary.MostWrong.size(), 1u);
+  EXPECT_EQ(summary.MostWrong[0].Infinitive, "goen");
+  EXPECT_EQ(summary.MostWrong[0].Wrong, 4);
+  EXPECT_LT(store.Items()[0].Card.Lapses, 4);
+}
+
 TEST_F(SummaryTest, AClosedStoreGivesNothing) {
   store.Close();
   const ProgressSummary summary = store.Summary();
   EXPECT_TRUE(summary.Days.empty());
-  EXPECT_TRUE(summary.MostLapsed.empty());
+  EXPECT_TRUE(summary.MostWrong.empty());
   EXPECT_EQ(summary.DueToday, 0);
 }
 
