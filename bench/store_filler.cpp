@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t kSecond = 1000;
 constexpr std::int64_t kDay = 86400 * kSecond;
 // Distinct answers the filler cycles through: judging is dearer than recording.
-constexpr int kAnswerPool = 8000;
+constexpr int kAnswerPool = 20000;
 
 // The kinds of slip learners make, each a change of the right form.
 std::string WithMistake(const std::string& form, std::mt19937& random) {

@@ -57,7 +57,6 @@ INSERT INTO person_codes VALUES ('', ''),
   ('3. Pers. singulier, f', '3sf'), ('3. Pers. singulier, n', '3sn'),
   ('1. Pers. pluriel', '1p'), ('2. Pers. pluriel', '2p'), ('3. Pers. pluriel', '3p');
 DROP INDEX answers_by_time;
-DROP INDEX answer_mistakes_by_answer;
 DROP INDEX items_by_due;
 ALTER TABLE answers RENAME TO v1_answers;
 ALTER TABLE items RENAME TO v1_items;
