@@ -43,7 +43,7 @@ xdotool key Return
 conj=$(xdotool search --sync --onlyvisible --name '^Lëtzebuergesch Verben$' | head -1)
 sleep 0.3
 import -window "$conj" "$docs/conjugation-window.png"
-click "$conj" 617 591           # Zoumaachen
+click "$conj" 617 631           # Zoumaachen
 
 # Reads a read-only field of the quiz window through the clipboard.
 field() {

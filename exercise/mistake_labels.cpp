@@ -64,12 +64,13 @@ std::string VerdictTooltip(const JudgedAnswer& answer) {
   if (!answer.Right) return JoinedLabels(answer.Mistake);
   // One sentence: its parts in lower case after the first.
   std::vector<std::string> reasons;
+  if (answer.AcceptedOtherAuxiliary) reasons.emplace_back("en anert Hëllefsverb aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("en anere Partizip aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("d'Endung -en ass fakultativ");
   if (answer.ForgivenBlanks || answer.ForgivenCapital)
     reasons.push_back(std::string("net gezielt: ") + (answer.ForgivenBlanks ? "d'Espacen" : "") +
                       (answer.ForgivenBlanks && answer.ForgivenCapital ? " an " : "") +
-                      (answer.ForgivenCapital ? "de Grousse Buschtaf um Ufank" : ""));
+                      (answer.ForgivenCapital ? "de grousse Buschtaf um Ufank" : ""));
   if (reasons.empty()) return {};
   std::string tooltip;
   for (const std::string& reason : reasons) tooltip += reason + "; ";

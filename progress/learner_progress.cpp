@@ -64,7 +64,8 @@ StoreNotice LearnerProgress::Open() {
 }
 
 std::optional<ExerciseSettings> LearnerProgress::Resume(const ExerciseSettings& current) {
-  if (IsKept() || !HasStore()) return std::nullopt;
+  // An empty file holds nothing to resume, and becomes a store only with the tick.
+  if (IsKept() || !HasStore() || IsEmptyFile(path_)) return std::nullopt;
   const StoreNotice found = Open();
   if (!IsKept()) return std::nullopt;
   // A store moved aside took the remembered tick with it; the learner had ticked it.

@@ -13,6 +13,7 @@
 #include "progress/form_codes.h"
 #include "progress/mistake_codes.h"
 #include "progress/store_files.h"
+#include "progress/store_problems.h"
 #include "progress/store_schema.h"
 
 namespace {
@@ -77,20 +78,11 @@ StoredItem ReadItem(const Statement& row) {
 StoreOpening ProgressStore::Open(const std::string& path) {
   Close();
   failure_.reset();
+  path_ = path;
   StoreOpening opening;
-  std::error_code error;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
-    std::filesystem::create_directories(folder, error);
-    if (error) {
-      opening.Notice = StoreNotice::Unavailable;
-      opening.Detail = folder.string() + ": " + error.message();
-      return opening;
-    }
-  }
-  if (std::filesystem::is_directory(path, error)) {
+  if (std::optional<std::string> problem = ReadyStorePlace(path)) {
     opening.Notice = StoreNotice::Unavailable;
-    opening.Detail = path + ": is a folder";
+    opening.Detail = *problem;
     return opening;
   }
 
@@ -101,7 +93,7 @@ StoreOpening ProgressStore::Open(const std::string& path) {
     const std::optional<std::string> movedTo = MoveStoreAside(path, clock_.NowMilliseconds(), moveError);
     if (!movedTo) {
       opening.Notice = StoreNotice::Unavailable;
-      opening.Detail += "; " + moveError;
+      opening.Detail = moveError;
       return opening;
     }
     opening.Notice = found == Found::Broken ? StoreNotice::BrokenMovedAside : StoreNotice::NewerMovedAside;
@@ -116,6 +108,8 @@ StoreOpening ProgressStore::Open(const std::string& path) {
   if (found != Found::Ready) {
     Close();
     opening.Notice = StoreNotice::Unavailable;
+  } else {
+    identity_ = IdentityAt(path);
   }
   return opening;
 }
@@ -134,23 +128,30 @@ ProgressStore::Found ProgressStore::TryOpenWhenFree(const std::string& path, std
 ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string& detail) {
   std::error_code error;
   const bool existed = std::filesystem::file_size(path, error) > 0 && !error;
+  if (HasJournalWithoutStore(path)) {
+    detail = kDamagedStore;
+    return Found::Broken;
+  }
+  const bool hadJournal = std::filesystem::exists(path + "-wal", error);
   try {
     db_ = Database::Open(path);
+    // Until the store is judged, closing must not write a -wal that was there into a
+    // file that may be moved aside.
+    db_.SetCheckpointOnClose(!hadJournal);
     db_.SetBusyTimeout(kBusyTimeoutMilliseconds);
     if (db_.IsReadOnly()) {
-      detail = path + ": cannot be written";
+      detail = CannotBeChanged(path);
       return Found::Unavailable;
     }
     // The whole file is read before the write lock is taken: in WAL mode a reader does
     // not hold up another program's writes, however long a big store takes.
-    const std::string integrity = CheckIntegrity(db_);
-    if (integrity != "ok") {
-      detail = integrity;
+    if (CheckIntegrity(db_) != "ok") {
+      detail = kDamagedStore;
       return Found::Broken;
     }
     // Opened for writing, yet read-only once read: the file's header forbids writing.
     if (db_.IsReadOnly()) {
-      detail = "not a store of this program";
+      detail = kDamagedStore;
       return Found::Broken;
     }
     // Judged and built under the write lock, in one look: a second program starting at
@@ -159,16 +160,13 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     {
       WriteTransaction transaction(db_);
       if (db_.QueryText("PRAGMA encoding") != "UTF-8") {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
-      if (version > kStoreVersion) {
-        detail = "store version " + std::to_string(version);
-        return Found::Newer;
-      }
+      if (version > kStoreVersion) return Found::Newer;
       if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
-        detail = "not a store of this program";
+        detail = kForeignStore;
         return Found::Broken;
       }
       if (version < kStoreVersion) {
@@ -181,15 +179,17 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     // lose the last ones, and never corrupts the file.
     db_.Execute("PRAGMA synchronous = NORMAL");
     statements_ = std::make_unique<StoreStatements>(db_);
+    db_.SetCheckpointOnClose(true);
     return Found::Ready;
   } catch (const SqliteError& e) {
-    detail = e.what();
+    detail = SqliteProblem(path, e);
     if (e.PrimaryCode() == SQLITE_BUSY || e.PrimaryCode() == SQLITE_LOCKED) return Found::Busy;
     // Opened for writing, yet refused as read-only: the file's header forbids writing.
-    if (existed && e.Code() == SQLITE_READONLY) return Found::Broken;
-    return existed && !IsEnvironmentFailure(e.PrimaryCode()) ? Found::Broken : Found::Unavailable;
-  } catch (const std::exception& e) {
-    detail = e.what();
+    const bool broken = existed && (e.Code() == SQLITE_READONLY || !IsEnvironmentFailure(e.PrimaryCode()));
+    if (broken) detail = kDamagedStore;
+    return broken ? Found::Broken : Found::Unavailable;
+  } catch (const std::exception&) {
+    detail = path;
     return Found::Unavailable;
   }
 }
@@ -199,15 +199,26 @@ void ProgressStore::Close() {
   db_.Close();
 }
 
-void ProgressStore::Fail(const std::string& message) {
+void ProgressStore::Fail(const std::exception& error) {
+  const auto* sqlite = dynamic_cast<const SqliteError*>(&error);
+  FailWith(sqlite ? SqliteProblem(path_, *sqlite) : path_);
+}
+
+void ProgressStore::FailWith(std::string reason) {
   Close();
-  if (!failure_) failure_ = message;
+  if (!failure_) failure_ = std::move(reason);
+}
+
+bool ProgressStore::StillInPlace() {
+  if (IdentityAt(path_) == identity_) return true;
+  FailWith(WasRemoved(path_));
+  return false;
 }
 
 std::optional<std::string> ProgressStore::TakeFailure() { return std::exchange(failure_, std::nullopt); }
 
 bool ProgressStore::Record(const JudgedAnswer& answer) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     const Question& q = answer.Asked;
     const std::string tense = TenseCode(q.Tense);
@@ -242,7 +253,7 @@ bool ProgressStore::Record(const JudgedAnswer& answer) {
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }
@@ -253,7 +264,7 @@ std::vector<StoredItem> ProgressStore::ReadItems(Statement& rows) {
     const ResetOnExit done(rows);
     while (rows.Step()) items.push_back(ReadItem(rows));
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     items.clear();
   }
   return items;
@@ -269,7 +280,7 @@ std::vector<StoredItem> ProgressStore::ItemsDueBefore(std::int64_t time) {
   try {
     statements_->SelectDueItems.Bind(1, time);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return {};
   }
   return ReadItems(statements_->SelectDueItems);
@@ -285,7 +296,7 @@ std::optional<MistakeKind> ProgressStore::MostFrequentMistake(int answers) {
     while (rows.Step())
       for (MistakeKind kind : MistakesOfCodes(rows.Text(0))) ++counts[static_cast<std::size_t>(kind)];
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return std::nullopt;
   }
   const auto most = std::max_element(counts.begin(), counts.end());  // the first of equals
@@ -301,7 +312,7 @@ std::map<std::string, std::string> ProgressStore::Settings() {
     const ResetOnExit done(rows);
     while (rows.Step()) settings[rows.Text(0)] = rows.Text(1);
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     settings.clear();
   }
   return settings;
@@ -310,7 +321,7 @@ std::map<std::string, std::string> ProgressStore::Settings() {
 bool ProgressStore::SetSetting(const std::string& key, const std::string& value) { return SetSettings({{key, value}}); }
 
 bool ProgressStore::SetSettings(const std::map<std::string, std::string>& settings) {
-  if (!IsOpen()) return false;
+  if (!IsOpen() || !StillInPlace()) return false;
   try {
     Statement& upsert = statements_->UpsertSetting;
     WriteTransaction transaction(db_);
@@ -322,7 +333,7 @@ bool ProgressStore::SetSettings(const std::map<std::string, std::string>& settin
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return false;
   }
 }

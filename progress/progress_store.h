@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "exercise/diagnosis.h"
 #include "exercise/exercise_record.h"
 #include "progress/sqlite_database.h"
+#include "progress/store_files.h"
 #include "progress/store_statements.h"
 #include "progress/stored_item.h"
 
@@ -30,7 +32,7 @@ enum class StoreNotice {
 struct StoreOpening {
   StoreNotice Notice = StoreNotice::None;
   std::string MovedTo;  // where the old store now is, after it was moved aside
-  std::string Detail;   // why, in the system's or SQLite's words
+  std::string Detail;   // why, in a few words for the learner (store_problems.h)
 };
 
 struct DayTally {
@@ -78,21 +80,24 @@ class ProgressStore {
   ProgressStore(const ProgressStore&) = delete;
   ProgressStore& operator=(const ProgressStore&) = delete;
 
-  // Opens the store at path, making its folder and the file when missing, in WAL mode.
-  // A file that is not a valid store (not a database, failing its integrity check, not
-  // our tables) or that a later version wrote is moved aside (MoveStoreAside) and a new
-  // store started; the old one is never overwritten or deleted. Unavailable leaves the
-  // store closed.
+  // Opens the store at path, making its folder and the file when missing, in WAL mode
+  // (ReadyStorePlace: never through a link). A file that is not a valid store (not a
+  // database, failing its integrity check, not our tables) or that a later version wrote
+  // is moved aside with its -shm and its -wal as it was (MoveStoreAside), and a new store
+  // started; the old one is never overwritten or deleted. Unavailable leaves the store
+  // closed.
   StoreOpening Open(const std::string& path);
   void Close();
   bool IsOpen() const { return db_.IsOpen(); }
 
   // Stores the answer and the new schedule of its form in one transaction, committed
   // before it returns, at the clock's time. False when nothing was stored: the store
-  // was closed, or it failed and is closed now.
+  // was closed, or it failed and is closed now. A store whose file was removed or
+  // replaced since it was opened fails, rather than writing where nobody reads.
   bool Record(const JudgedAnswer& answer);
 
-  // The message of the failure that closed the store since it was opened, once.
+  // Why the store failed and was closed since it was opened, once: a few words for the
+  // learner (store_problems.h).
   std::optional<std::string> TakeFailure();
 
   std::vector<StoredItem> Items();
@@ -106,7 +111,7 @@ class ProgressStore {
   // midnight (TZ respected); the due ones end at 4:00 local time (local_days.h).
   ProgressSummary Summary();
 
-  // Remembered settings as text; the caller chooses the keys.
+  // Remembered settings as text; the caller chooses the keys. Writing fails as Record does.
   std::map<std::string, std::string> Settings();
   bool SetSetting(const std::string& key, const std::string& value);
   // All of them or, when it fails, none.
@@ -118,10 +123,15 @@ class ProgressStore {
   // TryOpen again while another program holds the lock in a way the busy timeout does
   // not wait for (one switching the journal to WAL), up to that timeout.
   Found TryOpenWhenFree(const std::string& path, std::string& detail);
-  void Fail(const std::string& message);
+  // False, and the store failed, when its file is no longer the one at its path.
+  bool StillInPlace();
+  void Fail(const std::exception& error);
+  void FailWith(std::string reason);
   std::vector<StoredItem> ReadItems(Statement& rows);
 
   const Clock& clock_;
+  std::string path_;
+  std::optional<FileIdentity> identity_;  // of the file opened at path_
   Database db_;
   std::unique_ptr<StoreStatements> statements_;  // while open
   std::optional<std::string> failure_;

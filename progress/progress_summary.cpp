@@ -75,7 +75,7 @@ ProgressSummary ProgressStore::Summary() {
     const ResetOnExit done(wrong);
     while (wrong.Step()) summary.MostWrong.push_back({wrong.Text(0), AsCount(wrong.Integer(1))});
   } catch (const std::exception& e) {
-    Fail(e.what());
+    Fail(e);
     return ProgressSummary{};
   }
   return summary;

@@ -1,12 +1,26 @@
 #include "sqlite_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
 
 [[noreturn]] void Fail(sqlite3* db, int code) {
-  throw SqliteError(db ? sqlite3_extended_errcode(db) : code, db ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  if (!db) throw SqliteError(code, sqlite3_errstr(code));
+  throw SqliteError(sqlite3_extended_errcode(db), sqlite3_errmsg(db), sqlite3_system_errno(db));
+}
+
+// SQLite makes a new file with the umask's mode; made here first, it is the owner's alone.
+// Any failure is left for SQLite to meet and report.
+void MakePrivateFile(const std::string& path) {
+  if (path.empty() || path == ":memory:" || path.rfind("file:", 0) == 0) return;
+  const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (file < 0) return;
+  fchmod(file, S_IRUSR | S_IWUSR);
+  ::close(file);
 }
 
 void Check(sqlite3* db, int code) {
@@ -86,6 +100,7 @@ Database& Database::operator=(Database&& other) noexcept {
 }
 
 Database Database::Open(const std::string& path) {
+  MakePrivateFile(path);
   sqlite3* db = nullptr;
   const int code = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database opened(db);  // closes the handle SQLite gives even on failure
@@ -122,6 +137,10 @@ std::int64_t Database::QueryInteger(const char* sql) {
 }
 
 void Database::SetBusyTimeout(int milliseconds) { Check(db_, sqlite3_busy_timeout(db_, milliseconds)); }
+
+void Database::SetCheckpointOnClose(bool checkpoint) {
+  Check(db_, sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr));
+}
 
 bool Database::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
 

@@ -12,12 +12,15 @@ struct sqlite3_stmt;
 
 class SqliteError : public std::runtime_error {
  public:
-  SqliteError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
+  SqliteError(int code, const std::string& message, int systemError = 0)
+      : std::runtime_error(message), code_(code), systemError_(systemError) {}
   int Code() const { return code_; }  // the extended result code
   int PrimaryCode() const { return code_ & 0xff; }
+  int SystemError() const { return systemError_; }  // the errno of a failed file operation, else 0
 
  private:
   int code_;
+  int systemError_;
 };
 
 class Statement {
@@ -59,6 +62,8 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   // Opens or creates the file for reading and writing; ":memory:" for a database in memory.
+  // A file it makes is its owner's alone (0600), whatever the umask, and so are SQLite's
+  // -wal and -shm beside it, which take its mode.
   static Database Open(const std::string& path);
 
   bool IsOpen() const { return db_ != nullptr; }
@@ -70,6 +75,9 @@ class Database {
   std::string QueryText(const char* sql);
   std::int64_t QueryInteger(const char* sql);
   void SetBusyTimeout(int milliseconds);
+  // Whether closing the last connection writes the -wal into the file, as it does unless
+  // told otherwise.
+  void SetCheckpointOnClose(bool checkpoint);
   // True when the file could only be opened for reading.
   bool IsReadOnly() const;
 

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr int kRowHeight = 27;
+// The row of the heading over the first grid, as the second grid has one: what
+// everything under it moves down by, and the window grows by.
+constexpr int kPerfektHeading = 40;
 constexpr int kGridFontHeight = 17;
 // The 2-pixel sunken border of the layout: 644 pixels of columns in a 648-pixel grid.
 constexpr int kSunkenBorder = QFrame::WinPanel | QFrame::Sunken;
@@ -60,10 +64,20 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int left, int top) {
     header->setMinimumSectionSize(1);
   }
   grid->horizontalHeader()->setFixedHeight(Scaled(kRowHeight));
-  grid->verticalHeader()->setFixedWidth(Scaled(96));
   grid->verticalHeader()->setDefaultSectionSize(Scaled(kRowHeight));
-  grid->setColumnWidth(0, Scaled(275));
-  grid->setColumnWidth(1, Scaled(273));
+  // The persons' column wide enough for "1. Persoun" between the header's margins,
+  // where the layout's is too narrow: the forms' columns give the pixels.
+  QHeaderView* persons = grid->verticalHeader();
+  int personsWidth = Scaled(96);
+  for (int row = 0; row < 3; ++row)
+    personsWidth =
+        std::max(personsWidth, persons->fontMetrics().horizontalAdvance(grid->verticalHeaderItem(row)->text()) +
+                                   2 * persons->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, persons));
+  const int taken = personsWidth - Scaled(96);
+  persons->setFixedWidth(personsWidth);
+  grid->setColumnWidth(0, Scaled(275) - (taken + 1) / 2);
+  grid->setColumnWidth(1, Scaled(273) - taken / 2);
+  ShowWhole(grid, 3);
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 2; ++column) grid->setItem(row, column, new QTableWidgetItem);
   return grid;
@@ -97,21 +111,21 @@ void Fill(QTableWidget* grid, const FormGrid& forms, int fontSize) {
 }  // namespace
 
 TfConj::TfConj(QWidget* parent) : QWidget(parent) {
-  SetUpToolWindow(*this, "fConj", QStringLiteral("Lëtzebuergesch Verben"), 558, 170, 678, 616);
-  // The window's own font, which the button takes: its caption fits its 94 pixels.
-  SetScaledFont(this, 13);
+  SetUpToolWindow(*this, "fConj", QStringLiteral("Lëtzebuergesch Verben"), 558, 170, 678, 616 + kPerfektHeading);
 
   stTitle = MakeTitle(this, "stTitle", QStringLiteral("Perfekt"), 16);
-  sgConjPC = MakeGrid(this, "sgConjPC", 15, 56);
-  stTitle1 = MakeTitle(this, "stTitle1", QStringLiteral("Plusquamperfekt"), 192);
-  sgConjPQP = MakeGrid(this, "sgConjPQP", 16, 232);
-  // The heading above the first grid names the verb; the grids are named by their tense.
+  // The heading names the verb; the first grid's tense is named above it, as the
+  // second's is.
+  stTitlePC = MakeTitle(this, "stTitlePC", QStringLiteral("Perfekt"), 56);
+  sgConjPC = MakeGrid(this, "sgConjPC", 15, 56 + kPerfektHeading);
+  stTitle1 = MakeTitle(this, "stTitle1", QStringLiteral("Plusquamperfekt"), 192 + kPerfektHeading);
+  sgConjPQP = MakeGrid(this, "sgConjPQP", 16, 232 + kPerfektHeading);
   sgConjPC->setAccessibleName(QStringLiteral("Perfekt"));
   sgConjPQP->setAccessibleName(QStringLiteral("Plusquamperfekt"));
 
   edVerbDetails = new QPlainTextEdit(this);
   edVerbDetails->setObjectName("edVerbDetails");
-  PlaceScaled(edVerbDetails, 15, 360, 648, 200);
+  PlaceScaled(edVerbDetails, 15, 360 + kPerfektHeading, 648, 200);
   SetScaledFont(edVerbDetails, 15);
   edVerbDetails->setFrameStyle(kSunkenBorder);
   edVerbDetails->setReadOnly(true);
@@ -124,10 +138,12 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent) {
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
   btClose->setObjectName("btClose");
-  PlaceScaled(btClose, 570, 576, 94, 31);
+  PlaceScaled(btClose, 570, 576 + kPerfektHeading, 94, 31);
+  WidenToCaption(btClose, Qt::AlignRight);
   btClose->setFocusPolicy(Qt::StrongFocus);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+  CloseWithEscape(this);
 }
 
 void TfConj::ClearNotes() { edVerbDetails->clear(); }

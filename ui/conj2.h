@@ -28,6 +28,7 @@ class TfConj : public QWidget {
 
  private:
   QLabel* stTitle;
+  QLabel* stTitlePC;
   QTableWidget* sgConjPC;
   QLabel* stTitle1;
   QTableWidget* sgConjPQP;

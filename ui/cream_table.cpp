@@ -12,7 +12,10 @@ QTableWidget* MakeCreamTable(QWidget* parent, const char* name, int rows, const 
   table->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionMode(QAbstractItemView::NoSelection);
-  table->setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches the table, whose cells the arrows, Page Up/Down and Ctrl+Home/End walk,
+  // and goes on to the next control.
+  table->setFocusPolicy(Qt::StrongFocus);
+  table->setTabKeyNavigation(false);
   table->setCornerButtonEnabled(false);
   table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   SetBackgroundColour(table, kCream);

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,6 +97,32 @@ void SetWrappedText(QLabel* label, const std::string& text, int pixelHeight, int
       return;
     }
   }
+}
+
+void WidenToCaption(QPushButton* button, Qt::AlignmentFlag keptEdge) {
+  const int width = button->sizeHint().width();
+  if (width <= button->width()) return;
+  const int left = keptEdge == Qt::AlignRight ? button->geometry().right() + 1 - width : button->x();
+  button->setGeometry(left, button->y(), width, button->height());
+}
+
+void ShowWhole(QTableView* table, int rows) {
+  const int frame = 2 * table->frameWidth();
+  const QHeaderView* columnsHeader = table->horizontalHeader();
+  const QHeaderView* rowsHeader = table->verticalHeader();
+  QSize needed = table->size();
+  if (table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    const int headerHeight = columnsHeader->isHidden() ? 0 : columnsHeader->height();
+    needed.setHeight(std::max(needed.height(), frame + headerHeight + rows * rowsHeader->defaultSectionSize()));
+  }
+  if (table->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff) {
+    const int headerWidth = rowsHeader->isHidden() ? 0 : rowsHeader->width();
+    const int scrollBar = table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                              ? 0
+                              : table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table);
+    needed.setWidth(std::max(needed.width(), frame + headerWidth + columnsHeader->length() + scrollBar));
+  }
+  table->resize(needed);
 }
 
 int CellPadding(const QTableView* table) {

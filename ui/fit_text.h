@@ -41,6 +41,16 @@ void SetFittedCaption(QPushButton* button, const QString& caption);
 // "…".
 void SetWrappedText(QLabel* label, const std::string& text, int pixelHeight, int leastHeight);
 
+// A button whose caption its layout width cannot hold in the default font grows to the
+// width its style asks for, keeping the edge it lines up with (Qt::AlignLeft or
+// Qt::AlignRight): the caption is never shown smaller than the other texts.
+void WidenToCaption(QPushButton* button, Qt::AlignmentFlag keptEdge);
+
+// A table grows, where it must, to show its headers and, where it has no scroll bar for
+// them, all its columns and that many rows whole: at other densities the layout's
+// sizes, each rounded on its own, may fall a pixel or more short of their sum.
+void ShowWhole(QTableView* table, int rows);
+
 // The pixels a cell of the table keeps of its column's width for its margins and its
 // grid line: its text has the rest.
 int CellPadding(const QTableView* table);

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "help/help_text.h"
 #include "ui/fit_text.h"
-#include "ui/help_text.h"
 #include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/tool_window.h"
@@ -37,16 +37,20 @@ TfHelp::TfHelp() : Memo1(new QPlainTextEdit(this)), btClose(new QPushButton(this
   Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setFocusPolicy(Qt::ClickFocus);
+  // Tab reaches the text, so that the keys scroll it.
+  Memo1->setFocusPolicy(Qt::StrongFocus);
+  ScrollWithKeys(Memo1);
   Memo1->setPlainText(JoinedHelpText());
   Memo1->setAccessibleName(QStringLiteral("Hëllefstext"));
 
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 843, 504, 94, 31);
-  SetFittedCaption(btClose, QStringLiteral("Zoumaachen"));
+  btClose->setText(QStringLiteral("Zoumaachen"));
+  WidenToCaption(btClose, Qt::AlignRight);
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
+  btClose->setFocus();  // where the focus starts; Tab goes on to the text
   CloseWithEscape(this);
 }
 

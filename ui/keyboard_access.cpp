@@ -1,10 +1,12 @@
 #include "keyboard_access.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <utility>
 
@@ -29,6 +31,27 @@ class EnterFilter final : public QObject {
   std::function<void()> act_;
 };
 
+// The text's own keys scroll it already, all but Ctrl+Home and Ctrl+End.
+class DocumentEndsFilter final : public QObject {
+ public:
+  explicit DocumentEndsFilter(QAbstractScrollArea* text) : QObject(text), text_(text) {
+    text->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool start = key->matches(QKeySequence::MoveToStartOfDocument);
+    if (!start && !key->matches(QKeySequence::MoveToEndOfDocument)) return false;
+    text_->verticalScrollBar()->triggerAction(start ? QAbstractSlider::SliderToMinimum
+                                                    : QAbstractSlider::SliderToMaximum);
+    return true;
+  }
+
+ private:
+  QAbstractScrollArea* text_;
+};
+
 }  // namespace
 
 void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(control, std::move(act)); }
@@ -36,6 +59,8 @@ void OnEnter(QWidget* control, std::function<void()> act) { new EnterFilter(cont
 void PressWithEnter(QPushButton* button) {
   OnEnter(button, [button] { button->click(); });
 }
+
+void ScrollWithKeys(QAbstractScrollArea* text) { new DocumentEndsFilter(text); }
 
 void CloseWithEscape(QWidget* window) {
   new QShortcut(QKeySequence(Qt::Key_Escape), window, window, [window] { window->close(); });

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <functional>
 
+class QAbstractScrollArea;
 class QAction;
 class QMenuBar;
 class QPushButton;
@@ -15,6 +16,10 @@ void OnEnter(QWidget* control, std::function<void()> act);
 
 // A focused button is pressed by Enter too, as by Space.
 void PressWithEnter(QPushButton* button);
+
+// A read-only text that has the focus scrolls with the arrows, Page Up/Down, Home/End
+// and Ctrl+Home/End, without a caret.
+void ScrollWithKeys(QAbstractScrollArea* text);
 
 // Esc closes the window.
 void CloseWithEscape(QWidget* window);

@@ -35,8 +35,6 @@ QTableWidgetItem* Cell(const std::string& text) { return new QTableWidgetItem(Sh
 
 TfMistakes::TfMistakes() {
   SetUpToolWindow(*this, "fMistakes", QStringLiteral("Quirbel2: Feeler nokucken"), 120, 150, 1120, 557);
-  // The window's own font, which the button takes: its caption fits its 94 pixels.
-  SetScaledFont(this, 13);
 
   stExplanation = new QLabel(QStringLiteral("Hei stinn all falsch Äntwerte vun dësem Exercice, mat der richteger Form "
                                             "an der Aart vum Feeler."),
@@ -54,6 +52,7 @@ TfMistakes::TfMistakes() {
   sgTenses->setVerticalHeaderLabels(tenses);
   sgTenses->verticalHeader()->setFixedWidth(Scaled(150));
   for (int column = 0; column < 2; ++column) sgTenses->setColumnWidth(column, Scaled(90));
+  ShowWhole(sgTenses, Tenses.Count);
   for (int row = 0; row < Tenses.Count; ++row)
     for (int column = 0; column < 2; ++column) {
       auto* item = new QTableWidgetItem(QStringLiteral("0"));
@@ -84,14 +83,22 @@ TfMistakes::TfMistakes() {
   stNoMistakes->setObjectName("stNoMistakes");
   PlaceScaled(stNoMistakes, 24, 172 + kRowHeight + 8, 1000, 26);
   SetScaledFont(stNoMistakes, kFontHeight);
+  // On the empty table, in its colours: the table's lines do not cross it.
+  stNoMistakes->setAutoFillBackground(true);
+  QPalette onTable = stNoMistakes->palette();
+  onTable.setColor(QPalette::Window, sgMistakes->palette().color(QPalette::Base));
+  onTable.setColor(QPalette::WindowText, sgMistakes->palette().color(QPalette::Text));
+  stNoMistakes->setPalette(onTable);
   stNoMistakes->raise();
 
   btClose = new QPushButton(QStringLiteral("Zoumaachen"), this);
   btClose->setObjectName("btClose");
   PlaceScaled(btClose, 1010, 516, 94, 31);
+  WidenToCaption(btClose, Qt::AlignRight);
   btClose->setAutoDefault(false);
   PressWithEnter(btClose);
   connect(btClose, &QPushButton::clicked, this, &TfMistakes::btCloseClick);
+  btClose->setFocus();  // as in the help window; Tab goes on to the tables
   CloseWithEscape(this);
 }
 

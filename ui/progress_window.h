@@ -33,6 +33,7 @@ class TfProgress final : public QWidget {
   TDayChart* chDays = nullptr;  // null when the chart library cannot be loaded
   QLabel* stNoChart = nullptr;
   QLabel* stNoAnswers;
+  QLabel* stLastDays;  // the heading of the tenses and the mistakes
   QTableWidget* sgTenses;
   QTableWidget* sgMistakes;
   QTableWidget* sgDue;

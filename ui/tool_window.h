@@ -1,8 +1,8 @@
 #pragma once
-// What the conjugation, help and review windows share: a title bar without buttons,
-// since each is closed with its own button; a fixed size at the place the layout gives
-// it, kept on the screen; the focus shown from the start; and closing the quiz window
-// alone ends the program.
+// What the conjugation, help, review and progress windows share: a title bar without
+// buttons, since each is closed with its own button; a fixed size at the place the
+// layout gives it, kept on the screen; the focus shown from the start; a window to a
+// screen reader, named by its title; and closing the quiz window alone ends the program.
 
 class QString;
 class QWidget;

@@ -7,9 +7,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
+#include <initializer_list>
 
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
+#include "ui/accent_keys.h"
 #include "ui/keyboard_access.h"
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
@@ -50,6 +53,8 @@ struct ButtonRow {
 
 constexpr int kRowHeight = 31;
 constexpr int kButtonTop = 320;
+// The least room between a label's caption and its field, at 120 ppi.
+constexpr int kCaptionGap = 8;
 
 QLabel* AddLabel(QWidget* parent, const char* name, int left, int top, const char* caption) {
   auto* label = new QLabel(QString::fromUtf8(caption), parent);
@@ -86,6 +91,24 @@ QMenu* AddMenu(QWidget* parent, const char* name, const char* caption) {
   return menu;
 }
 
+// The labels' columns were drawn for a narrower face than the desktops' default ones:
+// where a caption would come closer to its field than kCaptionGap, the fields of the
+// left column begin further right, their right edges where they were, and the labels
+// of the right column move left, into the room between the columns.
+void KeepCaptionsApart(std::initializer_list<const QLabel*> leftCaptions, std::initializer_list<QLineEdit*> leftFields,
+                       std::initializer_list<QLabel*> rightCaptions, const QLineEdit* rightField) {
+  const int gap = Scaled(kCaptionGap);
+  int captionsEnd = 0;
+  for (const QLabel* label : leftCaptions) captionsEnd = std::max(captionsEnd, label->geometry().right() + 1);
+  const int fieldsLeft = std::max((*leftFields.begin())->x(), captionsEnd + gap);
+  for (QLineEdit* field : leftFields)
+    field->setGeometry(fieldsLeft, field->y(), field->geometry().right() + 1 - fieldsLeft, field->height());
+  int widest = 0;
+  for (const QLabel* label : rightCaptions) widest = std::max(widest, label->width());
+  const int labelsLeft = std::min((*rightCaptions.begin())->x(), rightField->x() - gap - widest);
+  for (QLabel* label : rightCaptions) label->move(labelsLeft, label->y());
+}
+
 }  // namespace
 
 void TfVerbes::BuildControls() {
@@ -113,12 +136,12 @@ void TfVerbes::BuildControls() {
   };
 
   static const ButtonRow kButtons[] = {
-      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, "é", Qt::Key_1},
-      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, "è", Qt::Key_2},
-      {&TfVerbes::btTrema, "btTrema", 128, 31, "ë", Qt::Key_3},
-      {&TfVerbes::btAe, "btAe", 305, 31, "ä", Qt::Key_4},
-      {&TfVerbes::btOe, "btOe", 361, 31, "ö", Qt::Key_5},
-      {&TfVerbes::btUe, "btUe", 417, 31, "ü", Qt::Key_6},
+      {&TfVerbes::btAccAigu, "btAccAigu", 16, 31, kAccentKeys[0].Letter, kAccentKeys[0].Digit},
+      {&TfVerbes::btAccGrave, "btAccGrave", 72, 31, kAccentKeys[1].Letter, kAccentKeys[1].Digit},
+      {&TfVerbes::btTrema, "btTrema", 128, 31, kAccentKeys[2].Letter, kAccentKeys[2].Digit},
+      {&TfVerbes::btAe, "btAe", 305, 31, kAccentKeys[3].Letter, kAccentKeys[3].Digit},
+      {&TfVerbes::btOe, "btOe", 361, 31, kAccentKeys[4].Letter, kAccentKeys[4].Digit},
+      {&TfVerbes::btUe, "btUe", 417, 31, kAccentKeys[5].Letter, kAccentKeys[5].Digit},
       {&TfVerbes::btQuestion, "btQuestion", 522, 94, kAskCaption, 0},
   };
 
@@ -154,6 +177,8 @@ void TfVerbes::BuildControls() {
     this->*row.member = edit;
   }
   for (const LabelRow& row : kLabels) (this->*row.member)->setBuddy(this->*row.buddy);
+  KeepCaptionsApart({Label1, laConj}, {edVerb, edVerbGe, edVerbFr, edConj}, {Label4, Label5, Label6, Label7},
+                    edQuestions);
 
   for (const ButtonRow& row : kButtons) {
     auto* button = new QPushButton(QString::fromUtf8(row.caption), client);
@@ -239,7 +264,7 @@ void TfVerbes::BuildMenu() {
   mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
   mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussschreiwung net zielen");
   mSettingsForgive->setToolTip(QStringLiteral(
-      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem Grousse Buschtaf um Ufank."));
+      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem grousse Buschtaf um Ufank."));
   mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
   mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
   const QString store =

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The program as Orca meets it, over AT-SPI: opens every window and dialog from the
 keyboard, lists each control a screen reader would read without a name, and checks that
-the tables name their columns and that the answer field carries the verdict where Orca
-reads it: in the description it speaks with the field when the focus comes to it.
-Exit code 1 on any finding.
+every window is a window (a frame or a dialog) named by its title, that the tables name
+their columns, that the chart tells its figures, and that the answer field carries the
+verdict where Orca reads it: in the description it speaks with the field when the focus
+comes to it. The progress is kept in a home of its own. Exit code 1 on any finding.
 
     unnamed_controls.py PROGRAM LEXICON_FOLDER
 
@@ -11,8 +12,10 @@ Run it through tests/accessibility/check-names, which gives it an X server and a
 session bus of its own."""
 
 import os
+import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -21,6 +24,8 @@ from gi.repository import GLib
 QUIZ = "Lëtzebuergesch Verben: Partizip"
 HELP = "Quirbel2: Programm Hëllef"
 REVIEW = "Quirbel2: Feeler nokucken"
+PROGRESS = "Quirbel2: Fortschrëtt"
+CHART = "Äntwerte vun de leschten 30 Deeg"
 LOOKUP_BOX = "Lëtzeburgesch Verben"
 CONJUGATION = "Lëtzebuergesch Verben"
 
@@ -90,6 +95,16 @@ def focus(title):
     pump(0.3)
 
 
+def choose(application, item):
+    """Chooses an item of the quiz window's menu, as Orca's action does."""
+    found = find(window(application, QUIZ), pyatspi.ROLE_MENU_ITEM, item) or find(
+        window(application, QUIZ), pyatspi.ROLE_CHECK_MENU_ITEM, item)
+    if found is None:
+        sys.exit(f"unnamed_controls: no menu item '{item}'")
+    found.queryAction().doAction(0)
+    pump(0.5)
+
+
 def unnamed_in(node, title):
     found = []
     for control, depth in descendants(node):
@@ -100,7 +115,9 @@ def unnamed_in(node, title):
 
 def main():
     executable, folder = sys.argv[1], sys.argv[2]
-    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", QT_FONT_DPI="120")
+    home = tempfile.TemporaryDirectory()
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb", QT_FONT_DPI="120",
+                       HOME=home.name, XDG_DATA_HOME=f"{home.name}/data", XDG_CONFIG_HOME=f"{home.name}/config")
     running = subprocess.Popen([executable], cwd=folder, env=environment)
     findings = []
     try:
@@ -109,6 +126,9 @@ def main():
         pyatspi.Registry.registerEventListener(
             lambda event: events.append((event.type, event.source.name, event.source.description)),
             "object:property-change:accessible-description", "object:state-changed:focused")
+
+        # The progress kept, so that the chart has a figure to tell.
+        choose(application, "Fortschrëtt späicheren")
 
         # A question asked with Enter on the focused button, answered with Tab and Space;
         # then the focus back in the answer, where Orca reads the field with its description.
@@ -143,12 +163,21 @@ def main():
         xdotool("type", "--delay", "20", "bemierken")
         xdotool("key", "Return")
         wait_for("conjugation window", lambda: window(application, CONJUGATION))
+        choose(application, "Fortschrëtt")
+        progress = wait_for("progress window", lambda: window(application, PROGRESS))
+        chart = find(progress, pyatspi.ROLE_CHART, CHART)
+        if chart is None:
+            findings.append(f"{PROGRESS}: no chart named '{CHART}'")
+        elif not re.fullmatch(r"\d\d\.\d\d\.: 1 gefrot, 0 richteg", chart.description):
+            findings.append(f"{PROGRESS}: the chart tells '{chart.description}', not the day's answer")
 
         titles = []
         for shown in application:
             if shown is not None:
                 titles.append(shown.name)
                 findings += unnamed_in(shown, shown.name)
+                if shown.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
+                    findings.append(f"{shown.name}: a window read as '{shown.getRoleName()}'")
         for table, _ in descendants(review):
             if table.getRole() == pyatspi.ROLE_TABLE:
                 columns = table.queryTable()
@@ -161,6 +190,7 @@ def main():
     finally:
         running.terminate()
         running.wait(timeout=10)
+        home.cleanup()
 
     for finding in findings:
         print(finding)

@@ -3,11 +3,14 @@
 // of the tables.
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <initializer_list>
+#include <string>
 
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
@@ -119,6 +122,65 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Description(Find<QPushButton>("btQuestion")), Description(Edit("edAnswer")));
     // The kinds of mistake are the verdict's own description, from its tooltip.
     QCOMPARE(Description(Edit("edEval")), u"Partizip: gekaaft amplaz kaf"_s);
+  }
+
+  // Not the "filler" that Qt makes of a plain widget: a window, named by its title.
+  void everyWindowIsAWindowNamedByItsTitle() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    for (QWidget* window : std::initializer_list<QWidget*>{fVerbes(), fHelp(), fConj(), fMistakes(), fProgress()}) {
+      QCOMPARE(Interface(window)->role(), QAccessible::Window);
+      QCOMPARE(Name(window), window->windowTitle());
+    }
+  }
+
+  // The chart's figures, which a screen reader cannot see in its bars, are its
+  // description: each day with answers, oldest first; and Tab comes to it.
+  void theChartTellsItsFiguresPerDay() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    auto* chart = FindIn<QWidget>(fProgress(), "chDays");
+    QCOMPARE(Interface(chart)->role(), QAccessible::Chart);
+    QCOMPARE(Name(chart), u"Äntwerte vun de leschten 30 Deeg"_s);
+    QVERIFY(chart->focusPolicy() & Qt::TabFocus);
+    // Without answers a label stands in its place.
+    QVERIFY(!chart->isVisibleTo(fProgress()));
+    QCOMPARE(Name(FindIn<QLabel>(fProgress(), "stNoAnswers")), u"Nach keng Äntwert gespäichert."_s);
+    fProgress()->close();
+
+    program.clock.Advance(-2 * 86400000);
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech hu gekaaft"_s);
+    program.clock.Advance(2 * 86400000);
+    for (const QString& typed : {u"ech hu gekaaft"_s, u"ech hu kaf"_s, u"ech hunn gekaaft"_s}) {
+      Ask(program, kPerfektFirstSingular);
+      Answer(typed);
+    }
+    Choose("mExerciseProgress");
+    QVERIFY(chart->isVisibleTo(fProgress()));
+    QCOMPARE(Description(chart), u"13.03.: 1 gefrot, 1 richteg; 15.03.: 3 gefrot, 1 richteg"_s);
+  }
+
+  // The tenses and the mistakes count the last 30 days, as the chart does: their
+  // heading says so, on the screen and to a screen reader; the due forms and the
+  // verbs forgotten, which count otherwise, are not under it.
+  void theTablesOfTheLast30DaysSaySo() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Choose("mExerciseProgress");
+    const QLabel* heading = FindIn<QLabel>(fProgress(), "stLastDays");
+    QCOMPARE(heading->text(), u"An de leschten 30 Deeg"_s);
+    const QRect over = heading->geometry();
+    for (const char* table : {"sgTenses", "sgMistakes", "sgDue"}) {
+      const QRect below = FindIn<QWidget>(fProgress(), table)->geometry();
+      const bool under = below.left() >= over.left() && below.right() <= over.right();
+      QCOMPARE(under, table != std::string("sgDue"));
+      QVERIFY(over.bottom() < below.top());
+    }
+    QCOMPARE(Name(FindIn<QTableWidget>(fProgress(), "sgTenses")), u"Gefrot a richteg, an de leschten 30 Deeg"_s);
+    QCOMPARE(Name(FindIn<QTableWidget>(fProgress(), "sgMistakes")), u"Feeler an de leschten 30 Deeg"_s);
   }
 
   void theTablesOfTheReviewWindowExposeTheirHeaders() {

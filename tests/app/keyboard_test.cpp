@@ -198,13 +198,17 @@ class KeyboardTest : public QObject {
     QVERIFY(fVerbes()->isVisible());
   }
 
-  void escapeClosesTheHelpTheReviewAndTheAboutPanel() {
+  void escapeClosesEveryWindowButTheQuizWindow() {
     ProgramFixture program({kafen});
     const std::pair<const char*, std::function<QWidget*()>> closed[] = {
         {"mHelpHelp", [] { return static_cast<QWidget*>(fHelp()); }},
         {"mExerciseMistakes", [] { return static_cast<QWidget*>(fMistakes()); }},
+        {"mExerciseConj", [] { return static_cast<QWidget*>(fConj()); }},
+        {"mExerciseProgress", [] { return static_cast<QWidget*>(fProgress()); }},
         {"mHelpAbout", [] { return static_cast<QWidget*>(Find<TAboutNotifier>("pnAbout")); }},
     };
+    program.dialogs.Answer("kafen");  // the lookup's input box
+    Choose("mSettingsProgress");
     for (const auto& [item, window] : closed) {
       Choose(item);
       QVERIFY2(window()->isVisible(), item);
@@ -219,6 +223,32 @@ class KeyboardTest : public QObject {
     Key(Qt::Key_Escape);
     QVERIFY(fVerbes()->isVisible());
     QCOMPARE(ButtonCaption(), u"Äntwert"_s);
+  }
+
+  // The focus starts on "Zoumaachen", never on the button that removes the progress;
+  // Tab goes through the chart and the tables in the order they are read, and Enter
+  // presses the focused button.
+  void theProgressWindowIsUsedFromTheKeyboard() {
+    ProgramFixture program({kafen});
+    Choose("mSettingsProgress");
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech hu gekaaft"_s);  // the chart shows only once there is an answer
+    Choose("mExerciseProgress");
+    QVERIFY(QTest::qWaitForWindowActive(fProgress()));
+    const char* order[] = {"btClose", "chDays", "sgTenses", "sgMistakes", "sgDue", "sgLapses", "btRemove", "btClose"};
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+      if (i > 0) Key(Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), FindIn<QWidget>(fProgress(), order[i]));
+    }
+    Key(Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), FindIn<QWidget>(fProgress(), "btRemove"));
+    program.dialogs.AnswerQuestion(false);
+    Key(Qt::Key_Return);
+    QCOMPARE(program.dialogs.TakeShown().size(), 1u);  // it asks first
+    QVERIFY(fProgress()->isVisible());
+    FindIn<QPushButton>(fProgress(), "btClose")->setFocus();
+    Key(Qt::Key_Return);
+    QVERIFY(!fProgress()->isVisible());
   }
 
   // Before any key is pressed, the frame shows where the focus is; it follows the focus.

@@ -5,6 +5,8 @@
 //                              printing "answered K" once each verdict is shown and
 //                              "dialog: ..." for any box but the end of an exercise
 //   progress_driver whole      progress unticked: a whole exercise and every window
+//   progress_driver remove     removes the progress, answering "Jo", and prints the
+//                              dialogs shown but the question
 //   progress_driver month      a month of exercises on a fake clock, then the progress
 //                              window, open until the program is ended
 // The lexicon is verbes.txt in the working directory.
@@ -164,6 +166,14 @@ int WholeExercise(Learner& learner, const ApplicationWindows& windows, ScriptedD
   return shown ? 0 : 1;
 }
 
+int RemoveProgress(Learner& learner, ScriptedDialogs& dialogs) {
+  dialogs.AnswerQuestion(true);
+  learner.Choose("mSettingsProgressRemove");
+  for (const std::string& shown : dialogs.TakeShown())
+    if (shown.rfind("question: ", 0) != 0) std::printf("dialog: %s\n", shown.c_str());
+  return 0;
+}
+
 // A month ending on 2024-03-30: a rest day a week, more answers and fewer mistakes as it
 // goes, the due exercise once there is something due.
 int Month(Learner& learner, ScriptedDialogs& dialogs, FakeClock& clock) {
@@ -215,7 +225,8 @@ int main(int argc, char* argv[]) {
   }
   if (mode == "answer" && argc == 3) return AnswerInALoop(learner, std::stoi(argv[2]));
   if (mode == "whole") return WholeExercise(learner, windows, dialogs);
+  if (mode == "remove") return RemoveProgress(learner, dialogs);
   if (mode == "month") return Month(learner, dialogs, fakeClock);
-  std::fprintf(stderr, "usage: progress_driver answer N | whole | month\n");
+  std::fprintf(stderr, "usage: progress_driver answer N | whole | remove | month\n");
   return 2;
 }

@@ -1,5 +1,6 @@
 // The program as a process of its own, in a home of its own: killed at any moment while
-// it answers, two of them on one store, and a whole exercise that must write nothing.
+// it answers, two of them on one store, one removing what the other keeps, and a whole
+// exercise that must write nothing.
 
 #include <csignal>
 #include <cstdlib>
@@ -153,6 +154,32 @@ TEST(ProgressProcess, TwoProgramsAtOnceBothRecordEveryAnswer) {
     EXPECT_EQ(driver->Wait(), 0);
   }
   EXPECT_EQ(StoredAnswers(StoreIn(folder)), 2 * kAnswers);
+}
+
+TEST(ProgressProcess, AProgramWhoseProgressAnotherRemovedIsToldOnceAndWritesNoMore) {
+  TempFolder folder;
+  const std::vector<std::string> session = SessionIn(folder);
+  const std::string store = StoreIn(folder);
+  Driver keeping({"answer", "0"}, session);
+  for (int answer = 0; answer < 3; ++answer) ASSERT_TRUE(keeping.Line());
+  Driver removing({"remove"}, session);
+  while (const std::optional<std::string> line = removing.Line()) ADD_FAILURE() << *line;
+  EXPECT_EQ(removing.Wait(), 0);
+  ASSERT_FALSE(fs::exists(store));
+
+  // What it printed before the removal waits in the pipe; after being told it goes on
+  // answering.
+  std::vector<std::string> told;
+  for (int line = 0, after = 0; line < 100000 && after < 200; ++line) {
+    const std::optional<std::string> text = keeping.Line();
+    ASSERT_TRUE(text) << "the driver ended early";
+    if (text->rfind("answered ", 0) != 0) told.push_back(*text);
+    if (!told.empty()) ++after;
+  }
+  keeping.Kill();
+  EXPECT_EQ(told, std::vector<std::string>{"dialog: Fortschrëtt | De Fortschrëtt kann net méi gespäichert ginn (" +
+                                           store + " gouf geläscht). Den Exercice geet weider. | error"});
+  for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(store + suffix)) << suffix;
 }
 
 TEST(ProgressProcess, WithoutTheSettingAWholeExerciseWritesNothing) {

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "lexicon/text_check.h"
+#include "lexicon/verb_lexicon.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
 #include "ui/about_notifier.h"
@@ -129,8 +130,16 @@ class QuizWindowTest : public QObject {
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("readOnly");
     QTest::addColumn<bool>("tab");
+    // Where a caption is wider than the layout's column allows, the fields of the left
+    // column begin later, their right edges kept, and the labels of the right column
+    // earlier (the texts test checks that they keep apart).
+    QTest::addColumn<char>("moves");  // 'F', 'L' or '-'
     const auto row = [](const char* name, int l, int t, int w, int h, int font, bool bold, bool readOnly, bool tab) {
-      QTest::newRow(name) << l << t << w << h << font << bold << readOnly << tab;
+      const QString control = QString::fromLatin1(name);
+      const char moves = QStringList{u"edVerb"_s, u"edVerbGe"_s, u"edVerbFr"_s, u"edConj"_s}.contains(control) ? 'F'
+                         : QStringList{u"Label4"_s, u"Label5"_s, u"Label6"_s, u"Label7"_s}.contains(control)   ? 'L'
+                                                                                                               : '-';
+      QTest::newRow(name) << l << t << w << h << font << bold << readOnly << tab << moves;
     };
     row("laQuestion", 16, 8, 0, 0, 18, true, false, false);
     row("Label1", 16, 55, 0, 0, 17, false, false, false);
@@ -167,10 +176,20 @@ class QuizWindowTest : public QObject {
     QFETCH(bool, bold);
     QFETCH(bool, readOnly);
     QFETCH(bool, tab);
+    QFETCH(char, moves);
     ProgramFixture program({kafen});
     const QWidget* control = Find<QWidget>(QTest::currentDataTag());
-    QCOMPARE(control->pos(), QPoint(Scaled(left), Scaled(top)));
-    if (width > 0) QCOMPARE(control->size(), QSize(Scaled(width), Scaled(height)));
+    const QRect layout(Scaled(left), Scaled(top), Scaled(width), Scaled(height));
+    QCOMPARE(control->y(), layout.y());
+    if (moves == 'F') {
+      QVERIFY(control->x() >= layout.x());
+      QCOMPARE(control->geometry().right(), layout.right());
+      QCOMPARE(control->height(), layout.height());
+    } else {
+      if (moves == 'L') QVERIFY(control->x() <= layout.x());
+      else QCOMPARE(control->x(), layout.x());
+      if (width > 0) QCOMPARE(control->size(), layout.size());
+    }
     if (width == 0) QCOMPARE(control->size(), control->sizeHint());
     if (font > 0) {
       QCOMPARE(control->font().pixelSize(), Scaled(font));
@@ -518,6 +537,22 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Text("edEval"), u"Richteg!"_s);
     QCOMPARE(Text("edCorrect"), u"1"_s);
     QCOMPARE(Edit("edEval")->toolTip(), u"En anere Partizip aus dem Wierderbuch; de Programm weist: ech si gaangen"_s);
+  }
+
+  // A side file that is there but malformed is named once; the drill goes on with its
+  // well-formed rows.
+  void aMalformedSideFileIsNamedOnce() {
+    ProgramFixture program([](const QString& folder) {
+      WriteLexicon(folder + u"/verbes.txt"_s, {FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen")});
+      WriteLexicon(folder + u"/verbes-extra.tsv"_s, {"infinitive\tparticiples\ten\tother_auxiliary\tpersons",
+                                                     "goen\tgaang\tto go\t\t", "kafen\tkaaft\tto buy"});
+    });
+    QCOMPARE(program.dialogs.TakeShown(),
+             std::vector<std::string>{"Quirbel2 | " + MalformedSideFileMessage("verbes-extra.tsv", 3) + " | error"});
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech si gaang"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QVERIFY(program.dialogs.TakeShown().empty());
   }
 
   // Read as its bytes are, with one message that names where it stops being UTF-8.

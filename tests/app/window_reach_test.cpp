@@ -47,7 +47,7 @@ class WindowReachTest : public QObject {
     QCOMPARE(Desk(), QRect(1366, 0, 1920, 1200));
   }
 
-  // The conjugation window, 616 pixels high from y = 170, would end below the screen.
+  // The conjugation window, 656 pixels high from y = 170, would end below the screen.
   void eachWindowLiesOnTheScreenWhereItsPlaceFits() {
     ProgramFixture program({kafen});
     QCOMPARE(fVerbes()->pos(), QPoint(189, 209));
@@ -61,7 +61,7 @@ class WindowReachTest : public QObject {
     QVERIFY2(Available().contains(fConj()->frameGeometry()), "the conjugation window leaves the screen");
     QCOMPARE(fConj()->frameGeometry().bottom(), Available().bottom());  // moved no more than needed
     QCOMPARE(fConj()->pos().x(), 558);                                  // and only upwards
-    QCOMPARE(fConj()->size(), QSize(678, 616));
+    QCOMPARE(fConj()->size(), QSize(678, 656));
     // Too large to lie beside the quiz window or below its menu bar: as low as the
     // screen allows, below the quiz window's left edge.
     Choose("mExerciseMistakes");

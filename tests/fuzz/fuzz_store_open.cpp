@@ -1,6 +1,8 @@
-// Any bytes as the learner's store: opening never crashes, and either opens a working
-// store or moves the file aside, keeping it byte for byte; a store that opened takes an
-// answer and keeps it.
+// Any bytes as the learner's store and its -wal: opening never crashes, and either opens
+// a working store or moves both files aside, keeping them byte for byte; a store that
+// opened takes an answer and keeps it. The -wal begins at the first magic number of a
+// -wal in the input; without one there is none.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +53,17 @@ const std::string& Folder() {
   return folder.Path();
 }
 
+struct StoreFiles {
+  std::string Main, Wal;
+};
+
+StoreFiles Split(const std::string& bytes) {
+  std::size_t at = std::string::npos;
+  for (const char* magic : {"\x37\x7f\x06\x82", "\x37\x7f\x06\x83"}) at = std::min(at, bytes.find(magic, 0, 4));
+  if (at == std::string::npos) return {bytes, {}};
+  return {bytes.substr(0, at), bytes.substr(at)};
+}
+
 JudgedAnswer AnAnswer() {
   Question q;
   q.Verb = {"kafen", "-", "-", "-", "H", "t", "kaufen", "acheter", "-"};
@@ -63,11 +76,12 @@ JudgedAnswer AnAnswer() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const StoreFiles files = Split(std::string(reinterpret_cast<const char*>(data), size));
   const std::string path = Folder() + "/progress.sqlite";
   std::filesystem::remove_all(Folder());
   std::filesystem::create_directories(Folder());
-  std::ofstream(path, std::ios::binary) << bytes;
+  std::ofstream(path, std::ios::binary) << files.Main;
+  if (!files.Wal.empty()) std::ofstream(path + "-wal", std::ios::binary) << files.Wal;
 
   FixedClock clock;
   ProgressStore store(clock);
@@ -75,8 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (opening.Notice == StoreNotice::Unavailable || !store.IsOpen()) std::abort();
   const bool movedAside =
       opening.Notice == StoreNotice::BrokenMovedAside || opening.Notice == StoreNotice::NewerMovedAside;
-  if (movedAside && Read(opening.MovedTo) != bytes) std::abort();
+  if (movedAside && Read(opening.MovedTo) != files.Main) std::abort();
+  if (movedAside && !files.Wal.empty() && Read(opening.MovedTo + "-wal") != files.Wal) std::abort();
   if (!movedAside && !opening.MovedTo.empty()) std::abort();
+  // SQLite drops the -wal of an empty file: such a pair must have been moved aside.
+  if (!movedAside && files.Main.empty() && !files.Wal.empty()) std::abort();
 
   const std::size_t before = store.Items().size();
   if (!store.Record(AnAnswer()) || store.TakeFailure()) std::abort();

@@ -440,9 +440,8 @@ TEST_F(StoreTest, AFailureWhileRecordingClosesTheStoreAndIsToldOnce) {
   Database::Open(path).Execute("DROP TABLE items");
   EXPECT_FALSE(store.Record(Right(Form(kKafen, "Partizip"))));
   EXPECT_FALSE(store.IsOpen());
-  const std::optional<std::string> failure = store.TakeFailure();
-  ASSERT_TRUE(failure);
-  EXPECT_NE(failure->find("items"), std::string::npos) << *failure;
+  // Told by the file's name, not in SQLite's words.
+  EXPECT_EQ(store.TakeFailure(), path);
   EXPECT_FALSE(store.Record(Right(Form(kKafen, "Partizip"))));
   EXPECT_FALSE(store.TakeFailure());
   // The failed answer left nothing half-written.

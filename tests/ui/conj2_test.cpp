@@ -2,6 +2,7 @@
 // fills it, clears it and leaves it when closed.
 #include "ui/conj2.h"
 
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QtTest>
+#include <cstdlib>
 
 #include "lexicon/verb_list.h"
 #include "lookup/verb_lookup.h"
@@ -60,34 +62,56 @@ class ConjWindowTest : public QObject {
     for (Qt::WindowType button : {Qt::WindowSystemMenuHint, Qt::WindowCloseButtonHint, Qt::WindowMinimizeButtonHint,
                                   Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
       QVERIFY(!flags.testFlag(button));
-    QCOMPARE(window.minimumSize(), QSize(Scaled(678), Scaled(616)));
+    // One heading row taller than the layout: the first grid has its tense above it.
+    QCOMPARE(window.minimumSize(), QSize(Scaled(678), Scaled(656)));
     QCOMPARE(window.maximumSize(), window.minimumSize());
     QCOMPARE(window.pos(), QPoint(Scaled(558), Scaled(170)));
     QVERIFY(!window.isVisible());
   }
 
+  // The layout's places, those under the first grid's heading one row lower. A grid is
+  // as large as the layout has it, or by the rounding of its parts at this density a
+  // pixel or two larger; the button as wide as its caption needs in the default font,
+  // its right edge where the layout has it.
   void ControlsAtTheirPlaces() {
     TfConj window;
     struct Expected {
       const char* name;
       QRect geometry;
-      int fontHeight;
+      int fontHeight;  // 0: the default font
       bool bold;
     };
     const Expected controls[] = {
         {"stTitle", ScaledRect(16, 16, 648, 29), 18, true},
-        {"sgConjPC", ScaledRect(15, 56, 648, 112), 17, false},
-        {"stTitle1", ScaledRect(16, 192, 648, 29), 18, true},
-        {"sgConjPQP", ScaledRect(16, 232, 648, 112), 17, false},
-        {"edVerbDetails", ScaledRect(15, 360, 648, 200), 15, false},
-        {"btClose", ScaledRect(570, 576, 94, 31), 13, false},
+        {"stTitlePC", ScaledRect(16, 56, 648, 29), 18, true},
+        {"sgConjPC", ScaledRect(15, 96, 648, 112), 17, false},
+        {"stTitle1", ScaledRect(16, 232, 648, 29), 18, true},
+        {"sgConjPQP", ScaledRect(16, 272, 648, 112), 17, false},
+        {"edVerbDetails", ScaledRect(15, 400, 648, 200), 15, false},
+        {"btClose", ScaledRect(570, 616, 94, 31), 0, false},
     };
     for (const Expected& e : controls) {
       const QWidget* control = Control<QWidget>(window, e.name);
-      QCOMPARE(control->geometry(), e.geometry);
-      QCOMPARE(control->font().pixelSize(), Scaled(e.fontHeight));
-      QCOMPARE(control->font().bold(), e.bold);
+      const QRect placed = control->geometry();
+      if (qobject_cast<const QTableWidget*>(control)) {
+        QCOMPARE(placed.topLeft(), e.geometry.topLeft());
+        QVERIFY2(placed.width() - e.geometry.width() >= 0 && placed.width() - e.geometry.width() <= 2, e.name);
+        QVERIFY2(placed.height() - e.geometry.height() >= 0 && placed.height() - e.geometry.height() <= 2, e.name);
+      } else if (qobject_cast<const QPushButton*>(control)) {
+        QCOMPARE(placed.topRight(), e.geometry.topRight());
+        QCOMPARE(placed.height(), e.geometry.height());
+        QVERIFY(placed.width() >= e.geometry.width());
+      } else {
+        QCOMPARE(placed, e.geometry);
+      }
+      if (e.fontHeight > 0) {
+        QCOMPARE(control->font().pixelSize(), Scaled(e.fontHeight));
+        QCOMPARE(control->font().bold(), e.bold);
+      } else {
+        QCOMPARE(QFontInfo(control->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
+      }
     }
+    QCOMPARE(Control<QLabel>(window, "stTitlePC")->text(), u"Perfekt"_s);
     QCOMPARE(Control<QLabel>(window, "stTitle")->text(), u"Perfekt"_s);
     QCOMPARE(Control<QLabel>(window, "stTitle1")->text(), u"Plusquamperfekt"_s);
     auto* close = Control<QPushButton>(window, "btClose");
@@ -119,11 +143,17 @@ class ConjWindowTest : public QObject {
         QCOMPARE(grid->verticalHeaderItem(row)->text(), u"%1. Persoun"_s.arg(row + 1));
         QCOMPARE(grid->rowHeight(row), Scaled(27));
       }
+      // The persons' column at least as wide as the layout's, and wider only as its
+      // texts need, at the expense of the forms' columns.
       const QHeaderView* rowHeader = grid->verticalHeader();
-      QCOMPARE(rowHeader->width(), Scaled(96));
+      QVERIFY(rowHeader->width() >= Scaled(96));
+      const int margins = 2 * rowHeader->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, rowHeader);
+      if (rowHeader->width() > Scaled(96))
+        QCOMPARE(rowHeader->width(), rowHeader->fontMetrics().horizontalAdvance(u"1. Persoun"_s) + margins);
       QCOMPARE(grid->horizontalHeader()->height(), Scaled(27));
-      QCOMPARE(grid->columnWidth(0), Scaled(275));
-      QCOMPARE(grid->columnWidth(1), Scaled(273));
+      QCOMPARE(rowHeader->width() + grid->columnWidth(0) + grid->columnWidth(1),
+               Scaled(96) + Scaled(275) + Scaled(273));
+      QVERIFY(std::abs(grid->columnWidth(0) - grid->columnWidth(1) - (Scaled(275) - Scaled(273))) <= 1);
       QCOMPARE(rowHeader->font().pixelSize(), Scaled(17));
       QCOMPARE(grid->horizontalHeader()->font().pixelSize(), Scaled(17));
       QVERIFY(rowHeader->fontMetrics().horizontalAdvance(u"3. Persoun"_s) < rowHeader->width());

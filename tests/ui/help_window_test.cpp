@@ -1,14 +1,18 @@
 // The help window on its own: its frame, its memo and its close button.
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
+#include <functional>
 
+#include "help/help_text.h"
 #include "ui/help.h"
-#include "ui/help_text.h"
 #include "ui/screen_scale.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +44,6 @@ class HelpWindowTest : public QObject {
     QVERIFY(memo->isReadOnly());
     QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    QVERIFY(!(memo->focusPolicy() & Qt::TabFocus));
     // Banners line up only in a font whose letters all take the same width.
     const QFontMetrics metrics(memo->font());
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
@@ -63,14 +66,54 @@ class HelpWindowTest : public QObject {
     QTRY_VERIFY(!memo->verticalScrollBar()->isVisible());
   }
 
+  // Tab goes from "Zoumaachen", where the focus starts, to the text, which the keys
+  // scroll: every line can be read without the mouse.
+  void theTextIsReachedAndScrolledFromTheKeyboard() {
+    TfHelp help;
+    help.show();
+    help.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&help));
+    auto* memo = help.findChild<QPlainTextEdit*>(u"Memo1"_s);
+    QCOMPARE(QApplication::focusWidget(), help.findChild<QPushButton*>(u"btClose"_s));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo);
+    const QScrollBar* bar = memo->verticalScrollBar();
+    QVERIFY(bar->maximum() > 2 * bar->pageStep());  // the text is several pages long
+    struct Step {
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+      std::function<int()> position;
+    };
+    const Step steps[] = {
+        {Qt::Key_Down, Qt::NoModifier, [&] { return bar->singleStep(); }},
+        {Qt::Key_PageDown, Qt::NoModifier, [&] { return bar->singleStep() + bar->pageStep(); }},
+        {Qt::Key_Up, Qt::NoModifier, [&] { return bar->pageStep(); }},
+        {Qt::Key_PageUp, Qt::NoModifier, [] { return 0; }},
+        {Qt::Key_End, Qt::ControlModifier, [&] { return bar->maximum(); }},
+        {Qt::Key_Home, Qt::ControlModifier, [] { return 0; }},
+        {Qt::Key_End, Qt::NoModifier, [&] { return bar->maximum(); }},
+        {Qt::Key_Home, Qt::NoModifier, [] { return 0; }},
+    };
+    for (const Step& step : steps) {
+      QTest::keyClick(memo, step.key, step.modifiers);
+      QCOMPARE(bar->value(), step.position());
+      QCOMPARE(QApplication::focusWidget(), memo);
+    }
+    QVERIFY(help.isVisible());
+  }
+
   void closeButtonHidesTheWindow() {
     TfHelp help;
     help.show();
     QVERIFY(QTest::qWaitForWindowExposed(&help));
     auto* close = help.findChild<QPushButton*>(u"btClose"_s);
     QCOMPARE(close->text(), u"Zoumaachen"_s);
-    QCOMPARE(close->geometry(), QRect(Scaled(843), Scaled(504), Scaled(94), Scaled(31)));
-    QVERIFY(QFontMetrics(close->font()).horizontalAdvance(close->text()) < close->width());
+    // The layout's place, as wide as the caption needs in the default font.
+    const QRect layout(Scaled(843), Scaled(504), Scaled(94), Scaled(31));
+    QCOMPARE(close->geometry().topRight(), layout.topRight());
+    QCOMPARE(close->height(), layout.height());
+    QCOMPARE(close->width(), std::max(layout.width(), close->sizeHint().width()));
+    QCOMPARE(QFontInfo(close->font()).pixelSize(), QFontInfo(QApplication::font()).pixelSize());
     QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!help.isVisible());
   }

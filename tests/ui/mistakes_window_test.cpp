@@ -1,7 +1,10 @@
 // The review window at scale: question numbers of any length, answers longer than a
 // row can show.
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -99,6 +102,41 @@ class MistakesWindowTest : public QObject {
       QVERIFY2(table->rowHeight(row) < table->height() / 3, c.what);  // several rows show at once
     }
     QVERIFY(table->item(0, 4)->toolTip().isEmpty());
+  }
+
+  // Tab goes from "Zoumaachen", where the focus starts, to the tables; the keys walk
+  // the mistakes to the last one and back, and the table scrolls with them.
+  void theTablesAreReachedAndScrolledFromTheKeyboard() {
+    TfMistakes window;
+    ExerciseRecord record;
+    for (int number = 1; number <= 40; ++number) record.Add(Mistake(number, "ech hu kaaft"));
+    window.ShowRecord(record);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* table = FindIn<QTableWidget>(&window, "sgMistakes");
+    QCOMPARE(QApplication::focusWidget(), FindIn<QPushButton>(&window, "btClose"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), FindIn<QTableWidget>(&window, "sgTenses"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+    const QScrollBar* bar = table->verticalScrollBar();
+    const auto lastRowShown = [&] {
+      return table->viewport()->rect().contains(table->visualRect(table->model()->index(39, 0)));
+    };
+    QVERIFY(!lastRowShown());
+    QTest::keyClick(table, Qt::Key_PageDown);
+    QVERIFY(bar->value() > 0);
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(lastRowShown());
+    QTest::keyClick(table, Qt::Key_PageUp);
+    QVERIFY(bar->value() < bar->maximum());
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(bar->value(), 0);
+    for (int row = 1; row < 40; ++row) QTest::keyClick(table, Qt::Key_Down);
+    QVERIFY(lastRowShown());
+    QCOMPARE(QApplication::focusWidget(), table);
   }
 };
 

@@ -101,6 +101,48 @@ class QtDialogsTest : public QObject {
     }
   }
 
+  // Ctrl+1 to Ctrl+6 type é, è, ë, ä, ö, ü where the caret is, as in the quiz window.
+  void theInputBoxTypesTheAccentsWithCtrlAndADigit() {
+    struct Case {
+      const char* what;
+      std::function<void(QLineEdit*)> type;
+      std::string result;
+    };
+    const auto ctrl = [](QLineEdit* field, Qt::Key digit) { QTest::keyClick(field, digit, Qt::ControlModifier); };
+    const Case cases[] = {
+        {"typed between letters",
+         [&](QLineEdit* field) {
+           QTest::keyClicks(field, u"sech w"_s);
+           ctrl(field, Qt::Key_4);
+           QTest::keyClicks(field, u"schen"_s);
+         },
+         "sech wäschen"},
+        {"every key",
+         [&](QLineEdit* field) {
+           for (const Qt::Key digit : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5, Qt::Key_6})
+             ctrl(field, digit);
+         },
+         "éèëäöü"},
+        {"at the caret",
+         [&](QLineEdit* field) {
+           QTest::keyClicks(field, u"sech wschen"_s);
+           field->setCursorPosition(6);
+           ctrl(field, Qt::Key_4);
+         },
+         "sech wäschen"},
+    };
+    for (const Case& c : cases) {
+      WhenShown<QInputDialog>([&c](QInputDialog* box) {
+        QVERIFY(QTest::qWaitForWindowActive(box));
+        auto* field = box->findChild<QLineEdit*>();
+        field->setFocus();
+        c.type(field);
+        QTest::keyClick(field, Qt::Key_Return);
+      });
+      QCOMPARE(QtDialogs().InputBox("Lëtzeburgesch Verben", "Konjugatioun vu wellechem Verb", ""), c.result);
+    }
+  }
+
   void cancelledInputBoxReturnsTheDefault() {
     WhenShown<QInputDialog>([](QInputDialog* box) {
       box->setTextValue(u"7"_s);

@@ -1,0 +1,130 @@
+"""The lookup as the page shows it, against verbtable's lookup mode, which writes what the
+conjugation window shows; and the lookup and the help from the keyboard alone."""
+import os
+import re
+import subprocess
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import WebDriverWait
+
+import context
+from browser import Browser, active_id, open_page
+
+ESCAPE = re.compile(rb'\\(\\|t|r|n|x[0-9A-F]{2})')
+SIMPLE = {b'\\': b'\\', b't': b'\t', b'r': b'\r', b'n': b'\n'}
+
+
+def unescaped(field):
+    raw = ESCAPE.sub(lambda m: SIMPLE.get(m.group(1)) or bytes([int(m.group(1)[1:], 16)]), field.encode())
+    return raw.decode()
+
+
+def verbtable(*arguments):
+    lexicon = os.path.join(context.site_folder, 'data', 'verbes.txt')
+    return subprocess.run([context.verbtable, '--lexicon', lexicon, *arguments], check=True,
+                          capture_output=True, text=True).stdout
+
+
+def expected_lookups(answers):
+    blocks = verbtable('--', *answers).split('\n\n')[:-1]
+    results = []
+    for block in blocks:
+        lines = block.split('\n')
+        if lines == ['skipped']:
+            results.append({'shown': False})
+            continue
+        result = {'shown': True, 'title': '', 'notes': [], 'pc': [], 'pqp': []}
+        for line in lines:
+            kind, *fields = line.split('\t')
+            fields = [unescaped(field) for field in fields]
+            if kind == 'title':
+                result['title'] = fields[0]
+            elif kind == 'note':
+                result['notes'].append(fields[0])
+            else:
+                result[kind.lower()].append(fields[1:])
+        results.append(result)
+    return results
+
+
+SHOWN_LOOKUPS = '''
+const [answers] = arguments;
+const input = document.getElementById('edLookup');
+const form = document.getElementById('lookupForm');
+const cells = (id) => [...document.querySelectorAll(`#${id} tbody tr`)]
+    .map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent));
+return answers.map((answer) => {
+  input.value = answer;
+  form.requestSubmit();
+  if (document.getElementById('lookupResult').hidden) return { shown: false };
+  return {
+    shown: true,
+    title: document.getElementById('stTitle').textContent,
+    notes: [...document.querySelectorAll('#edVerbDetails p')].map((p) => p.textContent),
+    pc: cells('sgConjPC'),
+    pqp: cells('sgConjPQP'),
+  };
+});
+'''
+
+
+class LookupTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.browser = Browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.close()
+
+    def test_every_listed_verb_shows_what_the_window_shows(self):
+        listed = [unescaped(line.split('\t')[1]) for line in verbtable().splitlines()]
+        self.assertGreaterEqual(len(listed), 400)
+        # Beside the list: verbs it does not hold (a prefix over a listed base, a
+        # pronominal one, a borrowing), capitals, blanks, and one too short to be looked up.
+        others = ['bemierken', 'sech fléiwen', 'usträichen', 'kontrolléieren', 'GOEN', ' sech  wäschen ', 'abc',
+                  'sech']
+        answers = listed + others
+        driver = open_page(self.browser, context.site_url, 'konjugatioun')
+        shown = driver.execute_script(SHOWN_LOOKUPS, answers)
+        expected = expected_lookups(answers)
+        self.assertEqual(len(expected), len(answers))
+        for answer, page, window in zip(answers, shown, expected):
+            self.assertEqual(page, window, answer)
+
+    def test_lookup_and_help_from_the_keyboard(self):
+        driver = open_page(self.browser, context.site_url)
+        keys = ActionChains(driver)
+        # The menu first, then the lookup's field and its button.
+        for expected in ('navLookup', 'navProgress', 'navHelp', 'edLookup'):
+            keys.send_keys(Keys.TAB).perform()
+            self.assertEqual(active_id(driver), expected)
+        keys.send_keys('bemierken', Keys.ENTER).perform()
+        self.assertEqual(driver.find_element('id', 'stTitle').text, 'Konjugatioun vum Verb: bemierken')
+        self.assertEqual(active_id(driver), 'edLookup')
+
+        keys.key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(Keys.SHIFT).perform()
+        self.assertEqual(active_id(driver), 'navHelp')
+        keys.send_keys(Keys.ENTER).perform()
+        self.assertEqual(active_id(driver), 'helpHeading')
+        headings = [h.text for h in driver.find_elements('css selector', '#helpText h2')]
+        self.assertEqual(headings[0], 'De Programm-Menü')
+        self.assertEqual(headings[-1], 'Quirbel2 am Browser')
+        # The long text is read with the keys that scroll a page.
+        # The long text is read with the keys that scroll a page (smoothly: it takes a moment).
+        wait = WebDriverWait(driver, 5)
+        keys.send_keys(Keys.PAGE_DOWN).perform()
+        wait.until(lambda driver: driver.execute_script('return window.scrollY') > 0)
+        keys.send_keys(Keys.END).perform()
+        wait.until(lambda driver: driver.execute_script(
+            'const last = document.querySelector("#helpText p:last-child").getBoundingClientRect();'
+            'return last.bottom <= innerHeight && last.bottom > 0'))
+        # Back goes back to the lookup, as on any site.
+        driver.back()
+        self.assertFalse(driver.find_element('id', 'konjugatioun').get_attribute('hidden'))
+
+
+if __name__ == '__main__':
+    unittest.main()
