@@ -74,7 +74,8 @@ bool FillStore(const std::string& path, int answers, std::int64_t end, const TVe
   for (int day = 0; day < days; ++day)
     if (day % 7 != 3) learningDays.push_back(day);
   std::mt19937 random(7);
-  const std::int64_t firstDay = end - static_cast<std::int64_t>(days) * kDay;
+  // Days from midnight UTC, the sessions from 17:00 UTC on.
+  const std::int64_t firstDay = (end / kDay - days) * kDay;
   int recorded = 0;
   for (std::size_t d = 0; d < learningDays.size(); ++d) {
     const int target = static_cast<int>(static_cast<std::int64_t>(answers) * static_cast<std::int64_t>(d + 1) /

@@ -41,14 +41,14 @@ ProgressSummary ProgressStore::Summary() {
         DayTally& day = summary.Days[static_cast<std::size_t>(next - starts.begin() - 1)];
         ++day.Asked;
         day.Right += right;
-        const auto tense = std::find(tenseCodes.begin(), tenseCodes.end(), rows.Text(1));
+        const auto tense = std::find(tenseCodes.begin(), tenseCodes.end(), rows.TextView(1));
         if (tense != tenseCodes.end()) {
           TenseTally& tally = summary.Tenses[static_cast<std::size_t>(tense - tenseCodes.begin())];
           ++tally.Asked;
           tally.Right += right;
         }
         if (!right)
-          for (MistakeKind kind : MistakesOfCodes(rows.Text(3))) ++mistakes[static_cast<std::size_t>(kind)];
+          for (MistakeKind kind : MistakesOfCodes(rows.TextView(3))) ++mistakes[static_cast<std::size_t>(kind)];
       }
     }
     for (std::size_t kind = 0; kind < mistakes.size(); ++kind)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +44,8 @@ class Statement {
   void Reset();
 
   std::string Text(int column) const;  // the bytes as stored, NUL bytes too
+  // The same without a copy, valid until the statement steps or is reset.
+  std::string_view TextView(int column) const;
   std::int64_t Integer(int column) const;
   double Real(int column) const;
   bool IsNull(int column) const;
