@@ -5,6 +5,7 @@
 
 #include "engine/conjugate.h"
 #include "engine/word_tables.h"
+#include "progress/local_days.h"
 #include "progress/mistake_training.h"
 
 namespace {
@@ -21,7 +22,6 @@ bool IsAskableForm(const Question& q) {
 }
 
 struct DueForm {
-  Question question;
   double retrievability;
   const StoredItem* item;
 };
@@ -37,19 +37,16 @@ std::optional<Question> AskedAgain(const StoredItem& item, const TVerbs0& verbs,
   form.Person = item.PersonIndex;
   form.Gender = item.Gender;
   if (!IsAskableForm(form)) return std::nullopt;
-  std::optional<Question> question = AskAgain(form, settings);
-  if (!question || PersonOf(question->Description) != item.Person) return std::nullopt;
-  return question;
+  return AskAgain(form, settings);
 }
 
-std::vector<DueForm> DueForms(const std::vector<StoredItem>& items, const TVerbs0& verbs,
-                              const QuestionSettings& settings, std::int64_t now) {
+// The items due today, by retrievability at now, then due time: cheap to sort, their
+// questions built only when the plan comes to them.
+std::vector<DueForm> DueForms(const std::vector<StoredItem>& items, std::int64_t now) {
+  const std::int64_t dayEnd = LearnerDayEnd(now);
   std::vector<DueForm> due;
-  for (const StoredItem& item : items) {
-    if (item.Card.Due > now) continue;
-    if (std::optional<Question> question = AskedAgain(item, verbs, settings))
-      due.push_back({std::move(*question), Retrievability(item.Card, now), &item});
-  }
+  for (const StoredItem& item : items)
+    if (item.Card.Due < dayEnd) due.push_back({Retrievability(item.Card, now), &item});
   std::sort(due.begin(), due.end(), [](const DueForm& a, const DueForm& b) {
     return std::tie(a.retrievability, a.item->Card.Due, a.item->Infinitive, a.item->Tense, a.item->Person) <
            std::tie(b.retrievability, b.item->Card.Due, b.item->Infinitive, b.item->Tense, b.item->Person);
@@ -61,22 +58,40 @@ bool SameVerb(const std::vector<Question>& plan, const Question& next) {
   return !plan.empty() && plan.back().Verb.Infinitive == next.Verb.Infinitive;
 }
 
+// Places due forms in order, each the first one not of the verb just placed.
+void PlaceDueForms(const std::vector<DueForm>& due, const TVerbs0& verbs, const QuestionSettings& settings, int length,
+                   std::vector<Question>& plan) {
+  // A form's question once built; a form placed or not askable is done.
+  std::vector<std::optional<Question>> questions(due.size());
+  std::vector<bool> built(due.size()), done(due.size());
+  std::size_t first = 0;  // every form before it is done
+  while (static_cast<int>(plan.size()) < length) {
+    bool placed = false;
+    for (std::size_t i = first; i < due.size() && !placed; ++i) {
+      if (done[i]) continue;
+      if (!built[i]) {
+        questions[i] = AskedAgain(*due[i].item, verbs, settings);
+        built[i] = true;
+        done[i] = !questions[i];
+      }
+      if (done[i] || SameVerb(plan, *questions[i])) continue;
+      plan.push_back(std::move(*questions[i]));
+      done[i] = placed = true;
+    }
+    while (first < due.size() && done[first]) ++first;
+    if (!placed) break;
+  }
+}
+
 }  // namespace
 
-std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs,
-                                      const QuestionSettings& settings, int length, std::int64_t now,
-                                      std::optional<MistakeKind> trainedKind, UniformRandom& random) {
-  std::vector<Question> plan;
-  if (length < 1 || WhyNoQuestion(verbs, settings)) return plan;
-
-  std::vector<DueForm> due = DueForms(items, verbs, settings, now);
-  while (static_cast<int>(plan.size()) < length) {
-    const auto next =
-        std::find_if(due.begin(), due.end(), [&](const DueForm& form) { return !SameVerb(plan, form.question); });
-    if (next == due.end()) break;
-    plan.push_back(std::move(next->question));
-    due.erase(next);
-  }
+DuePlan PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs, const QuestionSettings& settings,
+                        int length, std::int64_t now, std::optional<MistakeKind> trainedKind, UniformRandom& random) {
+  DuePlan due;
+  if (length < 1 || WhyNoQuestion(verbs, settings)) return due;
+  std::vector<Question>& plan = due.Questions;
+  PlaceDueForms(DueForms(items, now), verbs, settings, length, plan);
+  due.Due = static_cast<int>(plan.size());
 
   const std::optional<MistakeTraining> training =
       trainedKind ? TrainingFor(*trainedKind, verbs, settings) : std::nullopt;
@@ -90,5 +105,5 @@ std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, cons
     }
     plan.push_back(std::move(*question));
   }
-  return plan;
+  return due;
 }

@@ -6,7 +6,9 @@
 // for the settings of the moment (AskAgain).
 //
 // Draws, so that tests can script them:
-// - The due forms take none. They are those due at now whose tense is still ticked and
+// - The due forms take none. They are those due before the learner's day ends
+//   (LearnerDayEnd(now), 4:00 local time: forms due later this morning or tonight are
+//   today's, as the progress window counts them) whose tense is still ticked and
 //   whose verb the lexicon still has (its first entry of that infinitive) and may ask,
 //   by retrievability, then due time. A form of the verb just placed waits for the
 //   first later form of another verb to go before it; forms that find none are left
@@ -35,6 +37,5 @@ struct DuePlan {
 };
 
 // length questions, or none when WhyNoQuestion() has a reason or length is below 1.
-std::vector<Question> PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs,
-                                      const QuestionSettings& settings, int length, std::int64_t now,
-                                      std::optional<MistakeKind> trainedKind, UniformRandom& random);
+DuePlan PlanDueExercise(const std::vector<StoredItem>& items, const TVerbs0& verbs, const QuestionSettings& settings,
+                        int length, std::int64_t now, std::optional<MistakeKind> trainedKind, UniformRandom& random);

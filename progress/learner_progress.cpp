@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
-#include <string>
 #include <system_error>
-#include <tuple>
 #include <utility>
 
-#include "progress/due_plan.h"
+#include "progress/local_days.h"
 #include "progress/remembered_settings.h"
 #include "progress/store_files.h"
 
@@ -111,8 +108,7 @@ void LearnerProgress::Remember(const ExerciseSettings& settings) {
 }
 
 void LearnerProgress::Write(const ExerciseSettings& settings, bool keepProgress) {
-  for (const auto& [key, value] : SettingsToRemember(settings, keepProgress))
-    if (!store_.SetSetting(key, value)) break;
+  store_.SetSettings(SettingsToRemember(settings, keepProgress));
   NoteFailure();
 }
 
@@ -134,27 +130,17 @@ bool LearnerProgress::Remove() {
 DuePlan LearnerProgress::PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings,
                                          UniformRandom& random) {
   if (!IsKept()) return {};
-  const std::vector<StoredItem> items = store_.Items();
+  const std::int64_t now = clock_.NowMilliseconds();
+  const std::vector<StoredItem> items = store_.ItemsDueBefore(LearnerDayEnd(now));
   const std::optional<MistakeKind> trained = store_.MostFrequentMistake(kRecentAnswers);
   NoteFailure();
   if (!IsKept()) return {};
-  const std::int64_t now = clock_.NowMilliseconds();
-  DuePlan plan;
-  plan.Questions = ::PlanDueExercise(items, verbs, settings.ForQuestions(),
-                                     std::min(settings.QuestionSetting, kLongestDueExercise), now, trained, random);
-  // The due forms come first: the questions that are forms due now, up to the first new one.
-  std::set<std::tuple<std::string, std::string, std::string>> due;
-  for (const StoredItem& item : items)
-    if (item.Card.Due <= now) due.emplace(item.Infinitive, item.Tense, item.Person);
-  for (const Question& q : plan.Questions) {
-    if (!due.count({q.Verb.Infinitive, q.Tense, PersonOf(q.Description)})) break;
-    ++plan.Due;
-  }
-  return plan;
+  return ::PlanDueExercise(items, verbs, settings.ForQuestions(),
+                           std::min(settings.QuestionSetting, kLongestDueExercise), now, trained, random);
 }
 
-ProgressSummary LearnerProgress::Summary(int utcOffsetMinutes) {
-  ProgressSummary summary = store_.Summary(utcOffsetMinutes);
+ProgressSummary LearnerProgress::Summary() {
+  ProgressSummary summary = store_.Summary();
   NoteFailure();
   return summary;
 }

@@ -38,8 +38,7 @@ class LearnerProgress final : public AnswerJournal {
   bool StoreOutOfSight() const;
 
   // At start, when HasStore() or StoreOutOfSight(): opens it and, when its remembered
-  // tick is on, keeps it
-  // and gives its settings over current. A store it had to move aside gives way to a
+  // tick is on, keeps it and gives its settings over current. A store it had to move aside gives way to a
   // new one, kept with the current settings. With the tick off it is closed again, and
   // nothing is written.
   std::optional<ExerciseSettings> Resume(const ExerciseSettings& current);
@@ -59,7 +58,7 @@ class LearnerProgress final : public AnswerJournal {
   // While kept: the questions of an exercise of due forms, as many as the settings ask
   // (at most kLongestDueExercise), and how many were due; empty when none can be planned.
   DuePlan PlanDueExercise(const TVerbs0& verbs, const ExerciseSettings& settings, UniformRandom& random);
-  ProgressSummary Summary(int utcOffsetMinutes);
+  ProgressSummary Summary();
 
   // What the learner must be told about the store, once.
   std::optional<QuizMessage> TakeNotice();

@@ -4,12 +4,13 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <sqlite3.h>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-#include "exercise/mistake_labels.h"
+#include "progress/form_codes.h"
 #include "progress/mistake_codes.h"
 #include "progress/store_files.h"
 #include "progress/store_problems.h"
@@ -39,8 +40,8 @@ int ClampedCount(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, 0, std::numeric_limits<int>::max() / 2));
 }
 
-// The columns state .. lapses from `first` on; a value no review gives is left to
-// ReviewCard, which starts such a card again.
+// The columns state .. learning_steps from `first` on; a value no review gives is left
+// to ReviewCard, which starts such a card again.
 FsrsCard ReadCard(const Statement& row, int first) {
   FsrsCard card;
   const std::int64_t state = row.Integer(first);
@@ -51,7 +52,25 @@ FsrsCard ReadCard(const Statement& row, int first) {
   card.LastReview = row.Integer(first + 4);
   card.Reps = ClampedCount(row.Integer(first + 5));
   card.Lapses = ClampedCount(row.Integer(first + 6));
+  card.LearningSteps = ClampedCount(row.Integer(first + 7));
   return card;
+}
+
+// A row of the item columns of StoreStatements, the codes read back into a question's words.
+StoredItem ReadItem(const Statement& row) {
+  StoredItem item;
+  item.Infinitive = row.Text(0);
+  item.Tense = TenseOfCode(row.Text(1)).value_or("");
+  item.Person = row.Text(2);
+  if (const std::optional<CodedPerson> person = PersonOfCode(item.Person)) {
+    item.Number = person->Number;
+    item.PersonIndex = person->Person;
+    item.Gender = person->Gender;
+  } else {
+    item.PersonIndex = -1;
+  }
+  item.Card = ReadCard(row, 3);
+  return item;
 }
 
 }  // namespace
@@ -124,6 +143,17 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
       detail = CannotBeChanged(path);
       return Found::Unavailable;
     }
+    // The whole file is read before the write lock is taken: in WAL mode a reader does
+    // not hold up another program's writes, however long a big store takes.
+    if (CheckIntegrity(db_) != "ok") {
+      detail = kDamagedStore;
+      return Found::Broken;
+    }
+    // Opened for writing, yet read-only once read: the file's header forbids writing.
+    if (db_.IsReadOnly()) {
+      detail = kDamagedStore;
+      return Found::Broken;
+    }
     // Judged and built under the write lock, in one look: a second program starting at
     // the same moment may be building the store. Nothing is written before the judgement,
     // so that a file moved aside stays as it was.
@@ -135,10 +165,6 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
       }
       const std::int64_t version = db_.QueryInteger("PRAGMA user_version");
       if (version > kStoreVersion) return Found::Newer;
-      if (db_.QueryText("PRAGMA integrity_check") != "ok") {
-        detail = kDamagedStore;
-        return Found::Broken;
-      }
       if (version < 0 || SchemaOf(db_) != ExpectedSchema(static_cast<int>(version))) {
         detail = kForeignStore;
         return Found::Broken;
@@ -152,18 +178,7 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
     // In WAL mode a commit survives the program being killed; only a power cut may
     // lose the last ones, and never corrupts the file.
     db_.Execute("PRAGMA synchronous = NORMAL");
-    selectItem_ = db_.Prepare(
-        "SELECT state, stability, difficulty, due, last_review, reps, lapses FROM items "
-        "WHERE infinitive = ?1 AND tense = ?2 AND person = ?3");
-    insertAnswer_ = db_.Prepare(
-        "INSERT INTO answers (answered_at, infinitive, tense, person, typed, expected, correct, mistakes) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
-    insertMistake_ = db_.Prepare("INSERT INTO answer_mistakes (answer_id, kind) VALUES (?1, ?2)");
-    upsertItem_ = db_.Prepare(
-        "INSERT INTO items (infinitive, tense, person, number, person_index, gender, state, stability, difficulty, "
-        "due, last_review, reps, lapses) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13) "
-        "ON CONFLICT (infinitive, tense, person) DO UPDATE SET number = ?4, person_index = ?5, gender = ?6, "
-        "state = ?7, stability = ?8, difficulty = ?9, due = ?10, last_review = ?11, reps = ?12, lapses = ?13");
+    statements_ = std::make_unique<StoreStatements>(db_);
     db_.SetCheckpointOnClose(true);
     return Found::Ready;
   } catch (const SqliteError& e) {
@@ -180,10 +195,7 @@ ProgressStore::Found ProgressStore::TryOpen(const std::string& path, std::string
 }
 
 void ProgressStore::Close() {
-  selectItem_ = Statement();
-  insertAnswer_ = Statement();
-  insertMistake_ = Statement();
-  upsertItem_ = Statement();
+  statements_.reset();
   db_.Close();
 }
 
@@ -209,38 +221,35 @@ bool ProgressStore::Record(const JudgedAnswer& answer) {
   if (!IsOpen() || !StillInPlace()) return false;
   try {
     const Question& q = answer.Asked;
-    const std::string person = PersonOf(q.Description);
+    const std::string tense = TenseCode(q.Tense);
+    const std::string person = PersonCode(q.Number, q.Person, q.Gender);
     const std::int64_t now = clock_.NowMilliseconds();
+    StoreStatements& s = *statements_;
     WriteTransaction transaction(db_);
 
     FsrsCard card;
-    selectItem_.Reset();
-    selectItem_.Bind(1, q.Verb.Infinitive).Bind(2, q.Tense).Bind(3, person);
-    if (selectItem_.Step()) card = ReadCard(selectItem_, 0);
-    selectItem_.Reset();
-    card = ReviewCard(card, now, answer.Right ? Rating::Good : Rating::Again);
-
-    insertAnswer_.Reset();
-    insertAnswer_.Bind(1, now).Bind(2, q.Verb.Infinitive).Bind(3, q.Tense).Bind(4, person);
-    insertAnswer_.Bind(5, answer.Typed).Bind(6, q.ExpectedAnswer).Bind(7, std::int64_t{answer.Right ? 1 : 0});
-    insertAnswer_.Bind(8, answer.Right ? std::string() : JoinedLabels(answer.Mistake));
-    insertAnswer_.Step();
-    const std::int64_t answerId = sqlite3_last_insert_rowid(db_.Handle());
-    if (!answer.Right) {
-      for (MistakeKind kind : answer.Mistake.Kinds) {
-        insertMistake_.Reset();
-        insertMistake_.Bind(1, answerId).Bind(2, MistakeCode(kind));
-        insertMistake_.Step();
-      }
+    {
+      const ResetOnExit done(s.SelectItem);
+      s.SelectItem.Bind(1, q.Verb.Infinitive).Bind(2, tense).Bind(3, person);
+      if (s.SelectItem.Step()) card = ReadItem(s.SelectItem).Card;
     }
-
-    upsertItem_.Reset();
-    upsertItem_.Bind(1, q.Verb.Infinitive).Bind(2, q.Tense).Bind(3, person).Bind(4, q.Number);
-    upsertItem_.Bind(5, std::int64_t{q.Person}).Bind(6, q.Gender).Bind(7, std::int64_t{static_cast<int>(card.State)});
-    upsertItem_.Bind(8, card.Stability).Bind(9, card.Difficulty).Bind(10, card.Due).Bind(11, card.LastReview);
-    upsertItem_.Bind(12, std::int64_t{card.Reps}).Bind(13, std::int64_t{card.Lapses});
-    upsertItem_.Step();
-
+    card = ReviewCard(card, now, answer.Right ? Rating::Good : Rating::Again);
+    {
+      const ResetOnExit done(s.InsertAnswer);
+      s.InsertAnswer.Bind(1, now).Bind(2, q.Verb.Infinitive).Bind(3, tense).Bind(4, person);
+      s.InsertAnswer.Bind(5, answer.Typed).Bind(6, q.ExpectedAnswer).Bind(7, std::int64_t{answer.Right ? 1 : 0});
+      s.InsertAnswer.Bind(8, answer.Right ? std::string() : MistakeCodes(answer.Mistake));
+      s.InsertAnswer.Step();
+    }
+    {
+      const ResetOnExit done(s.UpsertItem);
+      s.UpsertItem.Bind(1, q.Verb.Infinitive).Bind(2, tense).Bind(3, person);
+      s.UpsertItem.Bind(4, std::int64_t{static_cast<int>(card.State)}).Bind(5, card.Stability);
+      s.UpsertItem.Bind(6, card.Difficulty).Bind(7, card.Due).Bind(8, card.LastReview);
+      s.UpsertItem.Bind(9, std::int64_t{card.Reps}).Bind(10, std::int64_t{card.Lapses});
+      s.UpsertItem.Bind(11, std::int64_t{card.LearningSteps}).Bind(12, std::int64_t{answer.Right ? 0 : 1});
+      s.UpsertItem.Step();
+    }
     transaction.Commit();
     return true;
   } catch (const std::exception& e) {
@@ -249,24 +258,11 @@ bool ProgressStore::Record(const JudgedAnswer& answer) {
   }
 }
 
-std::vector<StoredItem> ProgressStore::Items() {
+std::vector<StoredItem> ProgressStore::ReadItems(Statement& rows) {
   std::vector<StoredItem> items;
-  if (!IsOpen()) return items;
   try {
-    Statement row = db_.Prepare(
-        "SELECT infinitive, tense, person, number, person_index, gender, "
-        "state, stability, difficulty, due, last_review, reps, lapses FROM items");
-    while (row.Step()) {
-      StoredItem item;
-      item.Infinitive = row.Text(0);
-      item.Tense = row.Text(1);
-      item.Person = row.Text(2);
-      item.Number = row.Text(3);
-      item.PersonIndex = static_cast<int>(std::clamp<std::int64_t>(row.Integer(4), -1, 4));
-      item.Gender = row.Text(5);
-      item.Card = ReadCard(row, 6);
-      items.push_back(std::move(item));
-    }
+    const ResetOnExit done(rows);
+    while (rows.Step()) items.push_back(ReadItem(rows));
   } catch (const std::exception& e) {
     Fail(e);
     items.clear();
@@ -274,17 +270,31 @@ std::vector<StoredItem> ProgressStore::Items() {
   return items;
 }
 
+std::vector<StoredItem> ProgressStore::Items() {
+  if (!IsOpen()) return {};
+  return ReadItems(statements_->SelectItems);
+}
+
+std::vector<StoredItem> ProgressStore::ItemsDueBefore(std::int64_t time) {
+  if (!IsOpen()) return {};
+  try {
+    statements_->SelectDueItems.Bind(1, time);
+  } catch (const std::exception& e) {
+    Fail(e);
+    return {};
+  }
+  return ReadItems(statements_->SelectDueItems);
+}
+
 std::optional<MistakeKind> ProgressStore::MostFrequentMistake(int answers) {
   if (!IsOpen()) return std::nullopt;
   std::array<std::int64_t, static_cast<std::size_t>(MistakeKind::Other) + 1> counts{};
   try {
-    Statement row = db_.Prepare(
-        "SELECT kind, count(DISTINCT answer_id) FROM answer_mistakes "
-        "WHERE answer_id IN (SELECT id FROM answers ORDER BY id DESC LIMIT ?1) GROUP BY kind");
-    row.Bind(1, std::int64_t{answers});
-    while (row.Step())
-      if (const std::optional<MistakeKind> kind = MistakeOfCode(row.Text(0)))
-        counts[static_cast<std::size_t>(*kind)] = row.Integer(1);
+    Statement& rows = statements_->RecentMistakes;
+    const ResetOnExit done(rows);
+    rows.Bind(1, std::int64_t{answers});
+    while (rows.Step())
+      for (MistakeKind kind : MistakesOfCodes(rows.Text(0))) ++counts[static_cast<std::size_t>(kind)];
   } catch (const std::exception& e) {
     Fail(e);
     return std::nullopt;
@@ -298,8 +308,9 @@ std::map<std::string, std::string> ProgressStore::Settings() {
   std::map<std::string, std::string> settings;
   if (!IsOpen()) return settings;
   try {
-    Statement row = db_.Prepare("SELECT key, value FROM settings");
-    while (row.Step()) settings[row.Text(0)] = row.Text(1);
+    Statement& rows = statements_->SelectSettings;
+    const ResetOnExit done(rows);
+    while (rows.Step()) settings[rows.Text(0)] = rows.Text(1);
   } catch (const std::exception& e) {
     Fail(e);
     settings.clear();
@@ -307,13 +318,19 @@ std::map<std::string, std::string> ProgressStore::Settings() {
   return settings;
 }
 
-bool ProgressStore::SetSetting(const std::string& key, const std::string& value) {
+bool ProgressStore::SetSetting(const std::string& key, const std::string& value) { return SetSettings({{key, value}}); }
+
+bool ProgressStore::SetSettings(const std::map<std::string, std::string>& settings) {
   if (!IsOpen() || !StillInPlace()) return false;
   try {
-    Statement upsert =
-        db_.Prepare("INSERT INTO settings (key, value) VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2");
-    upsert.Bind(1, key).Bind(2, value);
-    upsert.Step();
+    Statement& upsert = statements_->UpsertSetting;
+    WriteTransaction transaction(db_);
+    for (const auto& [key, value] : settings) {
+      const ResetOnExit done(upsert);
+      upsert.Bind(1, key).Bind(2, value);
+      upsert.Step();
+    }
+    transaction.Commit();
     return true;
   } catch (const std::exception& e) {
     Fail(e);

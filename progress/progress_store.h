@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "exercise/exercise_record.h"
 #include "progress/sqlite_database.h"
 #include "progress/store_files.h"
+#include "progress/store_statements.h"
 #include "progress/stored_item.h"
 
 // What opening found, for the learner to be told once.
@@ -49,18 +51,24 @@ struct MistakeTally {
   int Count = 0;
 };
 
-struct VerbLapses {
+struct VerbWrongAnswers {
   std::string Infinitive;
-  int Lapses = 0;
+  int Wrong = 0;  // answers to any of its forms judged wrong, ever
 };
 
+// What the progress window shows. The days, tenses and mistakes count the answers of
+// the last kSummaryDays calendar days; the due counts follow the learner's days, which
+// end at 4:00 local time (local_days.h), the rule the due exercise asks by.
 struct ProgressSummary {
-  std::vector<DayTally> Days;          // the last 30 local days, oldest first, today last
-  std::array<TenseTally, 3> Tenses{};  // Partizip, Perfekt, Plusquamperfekt, over those days
-  std::vector<MistakeTally> Mistakes;  // over those days, most frequent first
-  int DueToday = 0;                    // due before the end of the local day, overdue ones too
-  std::array<int, 7> DueNextDays{};    // due on each of the 7 local days after today
-  std::vector<VerbLapses> MostLapsed;  // at most 10, most lapses first, none without
+  std::vector<DayTally> Days;          // the last 30 local calendar days, oldest first, today last
+  std::array<TenseTally, 3> Tenses{};  // Partizip, Perfekt, Plusquamperfekt: asked and right over those days
+  std::vector<MistakeTally> Mistakes;  // each kind once per wrong answer over those days, most frequent first
+  int DueToday = 0;                    // due before the learner's day ends, overdue ones too
+  std::array<int, 7> DueNextDays{};    // due in each of the 7 learner's days after today
+  std::int64_t LearnerToday = 0;       // the calendar day the learner's day began on: before 4:00, yesterday
+  // At most 10 verbs, the most wrong answers first, none without; all answers ever, not
+  // the lapses of the schedule, which leave out a form's first wrong answer.
+  std::vector<VerbWrongAnswers> MostWrong;
 };
 
 inline constexpr int kSummaryDays = 30;
@@ -93,16 +101,21 @@ class ProgressStore {
   std::optional<std::string> TakeFailure();
 
   std::vector<StoredItem> Items();
+  // The items whose review falls due before time.
+  std::vector<StoredItem> ItemsDueBefore(std::int64_t time);
   // The kind of mistake found most often among the last `answers` answers, right ones
   // included; each kind counts once per answer, a tie goes to the kind named first in
   // MistakeKind. Empty without mistakes.
   std::optional<MistakeKind> MostFrequentMistake(int answers);
-  // Local days begin at midnight of the given offset from UTC, in minutes (60 for CET).
-  ProgressSummary Summary(int utcOffsetMinutes);
+  // The days shown are the learner's calendar days, each beginning at its own local
+  // midnight (TZ respected); the due ones end at 4:00 local time (local_days.h).
+  ProgressSummary Summary();
 
   // Remembered settings as text; the caller chooses the keys. Writing fails as Record does.
   std::map<std::string, std::string> Settings();
   bool SetSetting(const std::string& key, const std::string& value);
+  // All of them or, when it fails, none.
+  bool SetSettings(const std::map<std::string, std::string>& settings);
 
  private:
   enum class Found { Ready, Broken, Newer, Unavailable, Busy };
@@ -114,11 +127,12 @@ class ProgressStore {
   bool StillInPlace();
   void Fail(const std::exception& error);
   void FailWith(std::string reason);
+  std::vector<StoredItem> ReadItems(Statement& rows);
 
   const Clock& clock_;
   std::string path_;
   std::optional<FileIdentity> identity_;  // of the file opened at path_
   Database db_;
-  Statement selectItem_, insertAnswer_, insertMistake_, upsertItem_;
+  std::unique_ptr<StoreStatements> statements_;  // while open
   std::optional<std::string> failure_;
 };

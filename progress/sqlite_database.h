@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,6 +44,8 @@ class Statement {
   void Reset();
 
   std::string Text(int column) const;  // the bytes as stored, NUL bytes too
+  // The same without a copy, valid until the statement steps or is reset.
+  std::string_view TextView(int column) const;
   std::int64_t Integer(int column) const;
   double Real(int column) const;
   bool IsNull(int column) const;
@@ -80,11 +83,22 @@ class Database {
   void SetCheckpointOnClose(bool checkpoint);
   // True when the file could only be opened for reading.
   bool IsReadOnly() const;
-  sqlite3* Handle() const { return db_; }
 
  private:
   explicit Database(sqlite3* db) : db_(db) {}
   sqlite3* db_ = nullptr;
+};
+
+// Resets a kept statement at the end of a use, however the use ends.
+class ResetOnExit {
+ public:
+  explicit ResetOnExit(Statement& statement) : statement_(statement) {}
+  ~ResetOnExit() { statement_.Reset(); }
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+ private:
+  Statement& statement_;
 };
 
 // Runs its statements as one write transaction, taken at once so that a second program

@@ -22,3 +22,8 @@ std::string SchemaOf(Database& db);
 
 // SchemaOf() of a store built from nothing by the steps up to version.
 std::string ExpectedSchema(int version = kStoreVersion);
+
+// "ok", or SQLite's report of what is wrong with the file. A store of a later version is
+// left to be judged by its version and reads "ok". Run outside any write transaction:
+// in WAL mode the reading holds up no other program's writes.
+std::string CheckIntegrity(Database& db);

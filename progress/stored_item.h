@@ -8,14 +8,11 @@
 
 struct StoredItem {
   std::string Infinitive;  // the lexicon's, as written: "un-sträichen"
-  std::string Tense;       // a name of the Tenses table
-  std::string Person;      // the text in the question's parentheses; empty for the participle
+  std::string Tense;       // a name of the Tenses table; empty for a stored code that is none
+  std::string Person;      // the code the store keeps the person under (form_codes.h): "3sf"
+  // What the code stands for, as in a question; PersonIndex -1 for a code that is none.
   std::string Number;
   int PersonIndex = 0;
   std::string Gender;
   FsrsCard Card;
 };
-
-// The text inside the parentheses of a question's description: "3. Pers. singulier, f"
-// of "Perfekt (3. Pers. singulier, f)"; empty when there are none.
-std::string PersonOf(const std::string& description);

@@ -5,7 +5,6 @@
 
 #include "exercise/question_setting.h"
 #include "exercise/setting_table.h"
-#include "trainer/local_offset.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ Trainer::Trainer(const VerbLexicon& lexicon, UniformRandom& random, const Clock&
                  BackgroundRunner& background)
     : lexicon_(lexicon),
       random_(random),
-      clock_(clock),
       background_(background),
       progress_(std::move(storePath), clock),
       session_(random, lexicon),
@@ -231,8 +229,7 @@ TrainerUpdate Trainer::RemoveProgress() {
 
 TrainerUpdate Trainer::Summarise(bool showWindow) {
   auto summary = std::make_shared<ProgressSummary>();
-  InBackground([this, summary,
-                offset = LocalUtcOffsetMinutes(clock_.NowMilliseconds())] { *summary = progress_.Summary(offset); },
+  InBackground([this, summary] { *summary = progress_.Summary(); },
                [this, summary, showWindow] {
                  TrainerUpdate update;
                  update.Summary = std::move(*summary);

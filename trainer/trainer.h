@@ -135,7 +135,6 @@ class Trainer final : private AnswerJournal {
 
   const VerbLexicon& lexicon_;
   UniformRandom& random_;
-  const Clock& clock_;
   BackgroundRunner& background_;
   LearnerProgress progress_;
   QuizSession session_;

@@ -25,7 +25,7 @@ const QDate kFirstDay(1970, 1, 1);
 // The chart's height: under it, the heading of the tables of the same 30 days.
 constexpr int kChartHeight = 270;
 // The summary names at most this many verbs forgotten most often.
-constexpr int kMostLapsedShown = 10;
+constexpr int kMostWrongShown = 10;
 
 QTableWidgetItem* Number(int value) {
   auto* item = new QTableWidgetItem(QString::number(value));
@@ -119,7 +119,7 @@ TfProgress::TfProgress(const VerbLexicon& lexicon, DayChartLoader& charts) : lex
   sgLapses->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   sgLapses->setColumnWidth(0, Scaled(196));
   sgLapses->setColumnWidth(1, Scaled(80));
-  ShowWhole(sgLapses, kMostLapsedShown);
+  ShowWhole(sgLapses, kMostWrongShown);
 
   btRemove = new QPushButton(QStringLiteral("Fortschrëtt läschen"), this);
   btRemove->setObjectName("btRemove");
@@ -170,7 +170,7 @@ void TfProgress::ShowSummary(const ProgressSummary& summary) {
     sgMistakes->setItem(row, 1, Number(tally.Count));
   }
 
-  const QDate today = days.empty() ? QDate() : days.back().Date;
+  const QDate today = summary.Days.empty() ? QDate() : kFirstDay.addDays(summary.LearnerToday);
   QStringList dayNames = {QStringLiteral("Haut")};
   for (int ahead = 1; ahead <= 7; ++ahead) dayNames << today.addDays(ahead).toString(QStringLiteral("dd.MM."));
   sgDue->setVerticalHeaderLabels(dayNames);
@@ -178,14 +178,14 @@ void TfProgress::ShowSummary(const ProgressSummary& summary) {
   for (int ahead = 1; ahead <= 7; ++ahead)
     sgDue->setItem(ahead, 0, Number(summary.DueNextDays[static_cast<std::size_t>(ahead - 1)]));
 
-  sgLapses->setRowCount(static_cast<int>(summary.MostLapsed.size()));
+  sgLapses->setRowCount(static_cast<int>(summary.MostWrong.size()));
   for (int row = 0; row < sgLapses->rowCount(); ++row) {
-    const VerbLapses& verb = summary.MostLapsed[static_cast<std::size_t>(row)];
+    const VerbWrongAnswers& verb = summary.MostWrong[static_cast<std::size_t>(row)];
     const TVerbs0& verbs = lexicon_.Verbs;
     const auto entry = std::find_if(verbs.begin(), verbs.end(),
                                     [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
     sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));
-    sgLapses->setItem(row, 1, Number(verb.Lapses));
+    sgLapses->setItem(row, 1, Number(verb.Wrong));
   }
 }
 

@@ -385,7 +385,9 @@ class ProgressTest : public QObject {
     QCOMPARE(RowHeader("sgDue", 0), u"Haut"_s);
     QCOMPARE(RowHeader("sgDue", 1), u"16.03."_s);
     QCOMPARE(RowHeader("sgDue", 7), u"22.03."_s);
-    QCOMPARE(InProgress<QTableWidget>("sgLapses")->rowCount(), 0);  // nothing learned was forgotten yet
+    QCOMPARE(InProgress<QTableWidget>("sgLapses")->rowCount(), 1);  // a first wrong answer counts too
+    QCOMPARE(Cell("sgLapses", 0, 0), u"kafen"_s);
+    QCOMPARE(Cell("sgLapses", 0, 1), u"1"_s);
 
     // It keeps up while open.
     Ask(program, {1, 2, 1, 2});

@@ -225,7 +225,7 @@ ProgressSummary FullSummary() {
   summary.DueNextDays = {9999, 9999, 9999, 9999, 9999, 9999, 9999};
   for (const char* verb :
        {"kommen", "goen", "sinn", "hunn", "maachen", "soen", "ginn", "kréien", "bleiwen", "ausernee-bréngen"})
-    summary.MostLapsed.push_back({verb, 99});
+    summary.MostWrong.push_back({verb, 99});
   return summary;
 }
 

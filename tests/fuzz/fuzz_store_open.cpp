@@ -99,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!store.Record(AnAnswer()) || store.TakeFailure()) std::abort();
   const std::vector<StoredItem> items = store.Items();
   if (items.size() != before && items.size() != before + 1) std::abort();
-  store.Summary(60);
+  store.Summary();
   store.MostFrequentMistake(200);
   if (store.TakeFailure()) std::abort();
   return 0;

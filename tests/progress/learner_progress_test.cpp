@@ -1,6 +1,7 @@
 #include "progress/learner_progress.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include "progress/remembered_settings.h"
 #include "progress/store_files.h"
@@ -199,13 +200,50 @@ TEST_F(LearnerProgressTest, ADueExerciseAsksTheDueFormsFirstAndIsAsLongAsSet) {
   // tense, number and person, kafen and halen by turns.
   ScriptedRandom random;
   for (int i = 0; i < 5; ++i) random.Script({i % 2 == 0 ? 0 : 1, 1, 0, 0});
-  const DuePlan planned = progress.PlanDueExercise({kKafen, kHalen}, settings, random);
-  const std::vector<Question>& plan = planned.Questions;
-  ASSERT_EQ(plan.size(), 6u);
-  EXPECT_EQ(planned.Due, 1);
-  EXPECT_EQ(plan[0].ExpectedAnswer, due.ExpectedAnswer);
-  EXPECT_EQ(plan[1].Verb.Infinitive, "kafen");
+  const DuePlan plan = progress.PlanDueExercise({kKafen, kHalen}, settings, random);
+  ASSERT_EQ(plan.Questions.size(), 6u);
+  EXPECT_EQ(plan.Due, 1);
+  EXPECT_EQ(plan.Questions[0].ExpectedAnswer, due.ExpectedAnswer);
+  EXPECT_EQ(plan.Questions[1].Verb.Infinitive, "kafen");
   EXPECT_TRUE(random.AllUsed());
+}
+
+// The morning after a first day: the forms answered at 9:13 are due at 9:13, and at
+// 9:00 the due exercise asks them first, as many as the progress window calls due today.
+TEST_F(LearnerProgressTest, TheMorningAfterAFirstDayTheFormsDueLaterThatDayAreAskedFirst) {
+  const ScopedTimeZone luxembourg("Europe/Luxembourg");
+  constexpr std::int64_t kFirstDay = 1710403980000;  // 2024-03-14 09:13 CET
+  clock.Set(kFirstDay);
+  LearnerProgress progress(path, clock);
+  ASSERT_TRUE(progress.StartKeeping(Started()));
+  const Question forms[] = {Form(kKafen, "Perfekt", "singulier", 1), Form(kHalen, "Partizip"),
+                            Form(kGoen, "Plusquamperfekt", "pluriel", 3)};
+  for (const Question& q : forms) {
+    clock.Set(kFirstDay - 5 * 60000);
+    progress.Keep(Wrong(q, "x"));
+    clock.Set(kFirstDay);
+    progress.Keep(Right(q));
+  }
+  clock.Set(kFirstDay + kMillisecondsPerDay - 13 * 60000);  // 2024-03-15 09:00 CET
+  const std::vector<StoredItem> items = [&] {
+    ProgressStore store(clock);
+    store.Open(path);
+    return store.Items();
+  }();
+  for (const StoredItem& item : items) ASSERT_EQ(item.Card.Due, kFirstDay + kMillisecondsPerDay) << item.Infinitive;
+
+  ExerciseSettings settings = Started();
+  settings.AskParticiple = true;
+  settings.QuestionSetting = 5;
+  SeededRandom random;
+  random.Seed(1);
+  const DuePlan plan = progress.PlanDueExercise({kKafen, kHalen, kGoen}, settings, random);
+  ASSERT_EQ(plan.Questions.size(), 5u);
+  EXPECT_EQ(plan.Due, 3);
+  std::set<std::string> asked;
+  for (int i = 0; i < 3; ++i) asked.insert(plan.Questions[static_cast<std::size_t>(i)].ExpectedAnswer);
+  EXPECT_EQ(asked, (std::set<std::string>{"ech hu kaaft", "gehalen", "si ware gaangen"}));
+  EXPECT_EQ(progress.Summary().DueToday, 3);
 }
 
 }  // namespace

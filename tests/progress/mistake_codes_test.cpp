@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -15,6 +16,22 @@ TEST(MistakeCodes, EveryKindHasANameOfItsOwn) {
     EXPECT_EQ(MistakeOfCode(name), static_cast<MistakeKind>(kind)) << name;
   }
   EXPECT_FALSE(MistakeOfCode("no such kind"));
+}
+
+// A stored text of codes is read whatever it holds: each kind once, unknown names and
+// stray blanks passed over, so that no answer counts a kind twice.
+TEST(MistakeCodes, ReadsAStoredTextOfCodesSafely) {
+  const std::pair<const char*, std::vector<MistakeKind>> cases[] = {
+      {"", {}},
+      {"n-rule", {MistakeKind::NRule}},
+      {"pronoun auxiliary participle", {MistakeKind::Pronoun, MistakeKind::Auxiliary, MistakeKind::Participle}},
+      {"participle  bogus participle ", {MistakeKind::Participle}},
+      {"Partizip, n-Regel", {}},
+  };
+  for (const auto& [text, kinds] : cases) EXPECT_EQ(MistakesOfCodes(text), kinds) << text;
+  Diagnosis diagnosis;
+  diagnosis.Kinds = {MistakeKind::Pronoun, MistakeKind::AuxiliaryForm, MistakeKind::Blanks};
+  EXPECT_EQ(MistakeCodes(diagnosis), "pronoun auxiliary-form blanks");
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
 
-#include "exercise/mistake_labels.h"
+#include "progress/form_codes.h"
 #include "progress/progress_store.h"
+#include "progress/remembered_settings.h"
 #include "progress/store_files.h"
 #include "progress/store_schema.h"
 #include "tests/progress/progress_fixture.h"
@@ -35,6 +38,9 @@ TEST_F(StoreTest, StartsANewStoreInWalModeAtTheLatestVersion) {
   EXPECT_EQ(SchemaOf(db), ExpectedSchema());
 }
 
+// The rows are read as written out here, not through the functions the store calls, so
+// that a wrong code is caught: the words shown in place of a code, a kind left out or
+// under another kind's code, the person of another question.
 TEST_F(StoreTest, RecordsTheAnswerAndTheFormsScheduleAtOnce) {
   ProgressStore store(clock);
   store.Open(path);
@@ -43,6 +49,8 @@ TEST_F(StoreTest, RecordsTheAnswerAndTheFormsScheduleAtOnce) {
   clock.Advance(3 * kMillisecondsPerDay);
   ASSERT_TRUE(store.Record(Right(perfekt)));
   ASSERT_TRUE(store.Record(Right(Form(kGoen, "Partizip"))));
+  ASSERT_TRUE(store.Record(Wrong(Form(kKafen, "Plusquamperfekt", "pluriel", 2), "Dir hat  kaf")));
+  ASSERT_TRUE(store.Record(Wrong(Form(kAmeseieren, "Perfekt", "singulier", 1), "du hues ameséiert")));
 
   // Committed before the call returned: another connection sees every row.
   Database db = Database::Open(path);
@@ -51,35 +59,65 @@ TEST_F(StoreTest, RecordsTheAnswerAndTheFormsScheduleAtOnce) {
   ASSERT_TRUE(rows.Step());
   EXPECT_EQ(rows.Integer(0), kJan15);
   EXPECT_EQ(rows.Text(1), "un-sträichen");
-  EXPECT_EQ(rows.Text(2), "Perfekt");
-  EXPECT_EQ(rows.Text(3), "3. Pers. singulier, f");
+  EXPECT_EQ(rows.Text(2), "perfect");
+  EXPECT_EQ(rows.Text(3), "3sf");
   EXPECT_EQ(rows.Text(4), "si hat ugestrach");
   EXPECT_EQ(rows.Text(5), "si huet ugestrach");
   EXPECT_EQ(rows.Integer(6), 0);
-  EXPECT_EQ(rows.Text(7), JoinedLabels(Wrong(perfekt, "si hat ugestrach").Mistake));
+  EXPECT_EQ(rows.Text(7), "tense");
   ASSERT_TRUE(rows.Step());
   EXPECT_EQ(rows.Integer(0), kJan15 + 3 * kMillisecondsPerDay);
   EXPECT_EQ(rows.Integer(6), 1);
   EXPECT_EQ(rows.Text(7), "");
   ASSERT_TRUE(rows.Step());
+  EXPECT_EQ(rows.Text(2), "participle");
   EXPECT_EQ(rows.Text(3), "");  // the participle has no person
+  const std::pair<const char*, const char*> wrong[] = {
+      {"2p", "participle capitals blanks"},
+      {"1s", "pronoun auxiliary-form reflexive"},
+  };
+  for (const auto& [person, mistakes] : wrong) {
+    ASSERT_TRUE(rows.Step());
+    EXPECT_EQ(rows.Text(3), person);
+    EXPECT_EQ(rows.Text(7), mistakes);
+  }
   EXPECT_FALSE(rows.Step());
-  EXPECT_EQ(db.QueryInteger("SELECT count(*) FROM answer_mistakes WHERE answer_id = 1"),
-            static_cast<std::int64_t>(Wrong(perfekt, "si hat ugestrach").Mistake.Kinds.size()));
 
   // One item per form, scheduled as FSRS schedules Again and then Good.
   const FsrsCard expected =
       ReviewCard(ReviewCard(FsrsCard{}, kJan15, Rating::Again), kJan15 + 3 * kMillisecondsPerDay, Rating::Good);
   std::vector<StoredItem> items = store.Items();
-  ASSERT_EQ(items.size(), 2u);
+  ASSERT_EQ(items.size(), 4u);
   std::sort(items.begin(), items.end(), [](auto& a, auto& b) { return a.Infinitive > b.Infinitive; });
   EXPECT_EQ(items[0].Infinitive, "un-sträichen");
-  EXPECT_EQ(items[0].Person, "3. Pers. singulier, f");
+  EXPECT_EQ(items[0].Tense, "Perfekt");
+  EXPECT_EQ(items[0].Person, "3sf");
   EXPECT_EQ(items[0].Number, "singulier");
   EXPECT_EQ(items[0].PersonIndex, 3);
   EXPECT_EQ(items[0].Gender, "f");
   EXPECT_EQ(items[0].Card, expected);
-  EXPECT_EQ(items[1].Card, ReviewCard(FsrsCard{}, kJan15 + 3 * kMillisecondsPerDay, Rating::Good));
+  EXPECT_EQ(items[1].Infinitive, "kafen");
+  EXPECT_EQ(items[1].Tense, "Plusquamperfekt");
+  EXPECT_EQ(items[1].Number, "pluriel");
+  EXPECT_EQ(items[1].PersonIndex, 2);
+  EXPECT_EQ(items[2].Tense, "Partizip");
+  EXPECT_EQ(items[2].Card, ReviewCard(FsrsCard{}, kJan15 + 3 * kMillisecondsPerDay, Rating::Good));
+  EXPECT_EQ(db.QueryInteger("SELECT wrong FROM items WHERE infinitive = 'un-sträichen'"), 1);
+}
+
+// The learning step of a form is read and written with the rest of its schedule.
+TEST_F(StoreTest, KeepsEachFormsLearningStep) {
+  ProgressStore store(clock);
+  store.Open(path);
+  const Question q = Form(kKafen, "Perfekt", "singulier", 1);
+  ASSERT_TRUE(store.Record(Wrong(q, "ech hunn kaaft")));
+  Database::Open(path).Execute("UPDATE items SET learning_steps = 2");
+  const std::vector<StoredItem> items = store.Items();
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].Card.LearningSteps, 2);
+  ASSERT_TRUE(store.Record(Right(q)));
+  EXPECT_EQ(Count(path, "SELECT learning_steps FROM items"),
+            ReviewCard(items[0].Card, kJan15, Rating::Good).LearningSteps);
 }
 
 TEST_F(StoreTest, KeepsTheTypedTextExactlyAsTyped) {
@@ -107,27 +145,154 @@ TEST_F(StoreTest, KeepsTheTypedTextExactlyAsTyped) {
   EXPECT_EQ(db.QueryInteger("SELECT count(*) FROM items"), 1);
 }
 
-TEST_F(StoreTest, OpensAStoreOfVersionOneWithItsData) {
+TEST_F(StoreTest, OpensAStoreOfVersionOneWithEveryAnswerAndScheduleAsItWas) {
   std::filesystem::create_directories(folder / "Quirbel2");
-  Database::Open(path).Execute(ReadBytes(QUIRBEL_STORE_V1).c_str());
+  std::filesystem::copy_file(QUIRBEL_STORE_V1, path);
+  clock.Set(1712476800000);  // 2024-04-07 08:00 UTC, a day after the store's last answer
   ProgressStore store(clock);
   const StoreOpening opening = store.Open(path);
   ASSERT_EQ(opening.Notice, StoreNotice::None) << opening.Detail;
-  EXPECT_EQ(store.Settings().at("questions"), "25");
-  std::vector<StoredItem> items = store.Items();
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(store.MostFrequentMistake(200), MistakeKind::NRule);
+  EXPECT_EQ(Count(path, "PRAGMA user_version"), kStoreVersion);
+
+  // Every answer, its words as typed, its mistakes under their codes in the order found.
+  struct AnswerRow {
+    const char* infinitive;
+    const char* tense;
+    const char* person;
+    const char* typed;
+    int correct;
+    const char* mistakes;
+  };
+  const AnswerRow answers[] = {
+      {"kafen", "perfect", "1s", "ech hunn kaaft", 0, "n-rule"},
+      {"goen", "perfect", "1p", "mir hu gaangen", 0, "auxiliary"},
+      {"schreiwen", "pluperfect", "3sf", "si hat geschriwen", 0, "participle"},
+      {"un-sträichen", "perfect", "3sm", "hien huet ugestrach", 1, ""},
+      {"ameséieren", "perfect", "2p", "dir hutt amuseiert", 0, "reflexive participle"},
+      {"reenen", "perfect", "3sn", "ët huet gereent", 1, ""},
+      {"halen", "participle", "", "Gehal", 0, "en-ending capitals"},
+      {"wäschen", "pluperfect", "3p", "si haten  gewäsch", 0, "n-rule blanks"},
+      {"kommen", "perfect", "3sn", "et huet komm", 0, "pronoun auxiliary"},
+      {"kafen", "perfect", "1s", "du hues, 'kaaft'", 0, "pronoun auxiliary participle"},
+      {"goen", "participle", "", "gaangen", 1, ""},
+      {"kafen", "perfect", "1s", "ech hu kaaft", 1, ""},
+      {"kommen", "perfect", "3sn", "hatt ass komm", 1, ""},
+      {"halen", "pluperfect", "2s", "du has gehal", 0, "en-ending"},
+      {"kafen", "perfect", "1s", "ech hu gekaaft", 0, "participle"},
+      {"kommen", "perfect", "3sn", "et ass kommen", 0, "pronoun participle"},
+      {"schreiwen", "perfect", "3sm", "hien huet geschriwwen", 1, ""},
+  };
+  {
+    Database db = Database::Open(path);
+    Statement rows =
+        db.Prepare("SELECT id, infinitive, tense, person, typed, correct, mistakes FROM answers ORDER BY id");
+    std::int64_t id = 0;
+    for (const AnswerRow& row : answers) {
+      SCOPED_TRACE(++id);
+      ASSERT_TRUE(rows.Step());
+      EXPECT_EQ(rows.Integer(0), id);
+      EXPECT_EQ(rows.Text(1), row.infinitive);
+      EXPECT_EQ(rows.Text(2), row.tense);
+      EXPECT_EQ(rows.Text(3), row.person);
+      EXPECT_EQ(rows.Text(4), row.typed);
+      EXPECT_EQ(rows.Integer(5), row.correct);
+      EXPECT_EQ(rows.Text(6), row.mistakes);
+    }
+    EXPECT_FALSE(rows.Step());
+    EXPECT_EQ(db.QueryInteger("SELECT count(*) FROM answers WHERE answered_at BETWEEN 1711353600000 AND 1712390520000"),
+              17);
+  }
+
+  // Every schedule as it was, under the codes, and what was answered wrong.
+  struct ItemRow {
+    const char* infinitive;
+    const char* tense;
+    const char* number;
+    int person;
+    const char* gender;
+    FsrsCard card;
+    int wrong;
+  };
+  const auto card = [](double stability, double difficulty, std::int64_t due, std::int64_t last, int reps, int lapses) {
+    FsrsCard c;
+    c.State = CardState::Review;
+    c.Stability = stability;
+    c.Difficulty = difficulty;
+    c.Due = due;
+    c.LastReview = last;
+    c.Reps = reps;
+    c.Lapses = lapses;
+    return c;
+  };
+  const ItemRow items[] = {
+      {"ameséieren", "Perfekt", "pluriel", 2, "", card(0.212, 6.4133, 1711440240000, 1711353840000, 1, 0), 1},
+      {"goen", "Partizip", "", 0, "", card(2.3065, 2.11810397, 1711613400000, 1711354200000, 1, 0), 0},
+      {"goen", "Perfekt", "pluriel", 1, "", card(0.212, 6.4133, 1711440060000, 1711353660000, 1, 0), 1},
+      {"halen", "Partizip", "", 0, "", card(0.212, 6.4133, 1711440360000, 1711353960000, 1, 0), 1},
+      {"halen", "Plusquamperfekt", "singulier", 2, "", card(0.212, 6.4133, 1711699320000, 1711612920000, 1, 0), 1},
+      {"kafen", "Perfekt", "singulier", 1, "", card(0.3398034, 9.58840579, 1712476800000, 1712390400000, 4, 2), 3},
+      {"kommen", "Perfekt", "singulier", 3, "n", card(0.76473453, 8.80262806, 1712476860000, 1712390460000, 3, 1), 2},
+      {"reenen", "Perfekt", "singulier", 3, "n", card(2.3065, 2.11810397, 1711613100000, 1711353900000, 1, 0), 0},
+      {"schreiwen", "Perfekt", "singulier", 3, "m", card(2.3065, 2.11810397, 1712649720000, 1712390520000, 1, 0), 0},
+      {"schreiwen", "Plusquamperfekt", "singulier", 3, "f", card(0.212, 6.4133, 1711440120000, 1711353720000, 1, 0), 1},
+      {"un-sträichen", "Perfekt", "singulier", 3, "m", card(2.3065, 2.11810397, 1711612980000, 1711353780000, 1, 0), 0},
+      {"wäschen", "Plusquamperfekt", "pluriel", 3, "", card(0.212, 6.4133, 1711440420000, 1711354020000, 1, 0), 1},
+  };
+  std::vector<StoredItem> stored = store.Items();
+  std::sort(stored.begin(), stored.end(), [](const StoredItem& a, const StoredItem& b) {
+    return std::tie(a.Infinitive, a.Tense) < std::tie(b.Infinitive, b.Tense);
+  });
+  ASSERT_EQ(stored.size(), std::size(items));
+  for (std::size_t i = 0; i < stored.size(); ++i) {
+    SCOPED_TRACE(items[i].infinitive);
+    EXPECT_EQ(stored[i].Infinitive, items[i].infinitive);
+    EXPECT_EQ(stored[i].Tense, items[i].tense);
+    EXPECT_EQ(stored[i].Number, items[i].number);
+    EXPECT_EQ(stored[i].PersonIndex, items[i].person);
+    EXPECT_EQ(stored[i].Gender, items[i].gender);
+    EXPECT_EQ(stored[i].Card, items[i].card);
+    EXPECT_EQ(stored[i].Card.LearningSteps, 0);
+    EXPECT_EQ(Count(path, ("SELECT wrong FROM items WHERE infinitive = '" + stored[i].Infinitive + "' AND tense = '" +
+                           TenseCode(stored[i].Tense) + "' AND person = '" + stored[i].Person + "'")
+                              .c_str()),
+              items[i].wrong);
+  }
+
+  // The remembered settings, and the mistakes of the last answers, as they were.
+  const RememberedSettings remembered = RememberedFrom(store.Settings(), ExerciseSettings{});
+  EXPECT_TRUE(remembered.KeepProgress);
+  EXPECT_EQ(remembered.Settings.QuestionSetting, 25);
+  EXPECT_TRUE(remembered.Settings.AskParticiple);
+  EXPECT_FALSE(remembered.Settings.AskPlusquamperfekt);
+  EXPECT_TRUE(remembered.Settings.ExplainMistakes);
+  EXPECT_TRUE(remembered.Settings.AnswerWithEnter);
+  EXPECT_EQ(store.Settings().size(), 13u);
+  EXPECT_EQ(store.MostFrequentMistake(200), MistakeKind::Participle);  // 5 answers, against 3 of the pronoun
+  EXPECT_EQ(store.MostFrequentMistake(2), MistakeKind::Pronoun);       // a tie with the participle
+  // Wrong answers counted from the answers kept, not the schedule's lapses (kommen: 1).
+  std::vector<std::pair<std::string, int>> mostWrong;
+  for (const VerbWrongAnswers& verb : store.Summary().MostWrong) mostWrong.emplace_back(verb.Infinitive, verb.Wrong);
+  EXPECT_EQ(mostWrong, (std::vector<std::pair<std::string, int>>{{"kafen", 3},
+                                                                 {"halen", 2},
+                                                                 {"kommen", 2},
+                                                                 {"ameséieren", 1},
+                                                                 {"goen", 1},
+                                                                 {"schreiwen", 1},
+                                                                 {"wäschen", 1}}));
 
   // The learner's earlier answers go on from their stored schedule.
   const Question kafen = Form(kKafen, "Perfekt", "singulier", 1);
-  const FsrsCard stored =
-      std::find_if(items.begin(), items.end(), [](auto& item) { return item.Infinitive == "kafen"; })->Card;
   ASSERT_TRUE(store.Record(Right(kafen)));
-  items = store.Items();
-  const auto after = std::find_if(items.begin(), items.end(), [](auto& item) { return item.Infinitive == "kafen"; });
-  EXPECT_EQ(after->Card, ReviewCard(stored, kJan15, Rating::Good));
-  EXPECT_EQ(Count(path, "SELECT count(*) FROM answers"), 3);
-  EXPECT_EQ(Count(path, "PRAGMA user_version"), kStoreVersion);
+  const auto after = store.Items();
+  const auto kafenNow = std::find_if(after.begin(), after.end(), [](const StoredItem& item) {
+    return item.Infinitive == "kafen" && item.Tense == "Perfekt";
+  });
+  ASSERT_NE(kafenNow, after.end());
+  EXPECT_EQ(kafenNow->Card, ReviewCard(items[5].card, clock.NowMilliseconds(), Rating::Good));
+  EXPECT_EQ(after.size(), std::size(items));
+  EXPECT_EQ(Count(path, "SELECT count(*) FROM answers"), 18);
+  Database db = Database::Open(path);
+  EXPECT_EQ(SchemaOf(db), ExpectedSchema());
 }
 
 struct BrokenCase {
@@ -333,6 +498,61 @@ TEST_F(StoreTest, TwoProgramsOnOneStoreBothRecordEveryAnswer) {
   EXPECT_EQ(Count(path, "SELECT sum(reps) FROM items"), 2 * kEach);
 }
 
+// Opening checks the whole file, which takes a while when it is big; the program that
+// is recording meanwhile is not held up behind that check.
+TEST_F(StoreTest, AnotherProgramOpeningABigStoreDoesNotHoldUpRecording) {
+  ProgressStore first(clock);
+  ASSERT_EQ(first.Open(path).Notice, StoreNotice::None);
+  {
+    Database db = Database::Open(path);
+    WriteTransaction transaction(db);
+    Statement insert = db.Prepare(
+        "INSERT INTO answers (answered_at, infinitive, tense, person, typed, expected, correct, mistakes) "
+        "VALUES (?1, 'kafen', 'perfect', '1s', 'ech hunn kaaft', 'ech hu kaaft', 0, 'n-rule')");
+    for (std::int64_t i = 0; i < 150000; ++i) {
+      insert.Reset();
+      insert.Bind(1, kJan15 - i * 1000);
+      insert.Step();
+    }
+    transaction.Commit();
+  }
+  std::atomic<bool> opened{false};
+  std::chrono::steady_clock::duration opening{};
+  std::thread second([&] {
+    ProgressStore other(clock);
+    const auto start = std::chrono::steady_clock::now();
+    other.Open(path);
+    opening = std::chrono::steady_clock::now() - start;
+    opened = true;
+  });
+  std::chrono::steady_clock::duration longest{};
+  const Question q = Form(kKafen, "Partizip");
+  while (!opened) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(first.Record(Right(q)));
+    longest = std::max(longest, std::chrono::steady_clock::now() - start);
+  }
+  second.join();
+  if (opening < std::chrono::milliseconds(20)) GTEST_SKIP() << "the check was too quick to tell";
+  using Ms = std::chrono::duration<double, std::milli>;
+  EXPECT_LT(Ms(longest).count() * 3, Ms(opening).count());
+}
+
+// One thread opens the store, another uses it, one at a time: nothing of it belongs to
+// the thread that opened it.
+TEST_F(StoreTest, IsUsedFromAnotherThreadThanTheOneThatOpenedIt) {
+  ProgressStore store(clock);
+  std::thread([&] { EXPECT_EQ(store.Open(path).Notice, StoreNotice::None); }).join();
+  std::thread([&] {
+    EXPECT_TRUE(store.Record(Wrong(Form(kKafen, "Perfekt", "singulier", 1), "ech hunn kaaft")));
+    EXPECT_TRUE(store.SetSettings({{"questions", "25"}}));
+  }).join();
+  EXPECT_EQ(store.Items().size(), 1u);
+  EXPECT_EQ(store.Settings().at("questions"), "25");
+  EXPECT_EQ(store.MostFrequentMistake(10), MistakeKind::NRule);
+  EXPECT_FALSE(store.TakeFailure());
+}
+
 TEST_F(StoreTest, TwoProgramsStartingTogetherBuildOneStore) {
   std::filesystem::create_directories(folder / "Quirbel2");
   std::vector<StoreOpening> openings(4);
@@ -376,6 +596,20 @@ TEST_F(StoreTest, RemembersSettingsAsText) {
   store.Open(path);
   EXPECT_EQ(store.Settings(),
             (std::map<std::string, std::string>{{"questions", "25"}, {"it's \"odd\"", "'); DROP TABLE settings;--"}}));
+}
+
+// The settings of one moment are written together: a failure on the way leaves the
+// earlier ones, not a mixture.
+TEST_F(StoreTest, WritesAllSettingsOrNone) {
+  ProgressStore store(clock);
+  store.Open(path);
+  ASSERT_TRUE(store.SetSettings({{"ask_participle", "0"}, {"questions", "20"}}));
+  Database::Open(path).Execute(
+      "CREATE TRIGGER no BEFORE UPDATE ON settings WHEN NEW.key = 'questions' BEGIN SELECT RAISE(FAIL, 'no'); END");
+  EXPECT_FALSE(store.SetSettings({{"ask_participle", "1"}, {"questions", "25"}}));
+  EXPECT_TRUE(store.TakeFailure());
+  EXPECT_EQ(Database::Open(path).QueryText("SELECT group_concat(key || '=' || value, ' ') FROM settings"),
+            "ask_participle=0 questions=20");
 }
 
 TEST_F(StoreTest, FindsTheMostFrequentMistakeOfTheLastAnswers) {

@@ -40,7 +40,7 @@ int Read(const std::string& path) {
     return 1;
   }
   int asked = 0, right = 0;
-  for (const DayTally& day : store.Summary(0).Days) {
+  for (const DayTally& day : store.Summary().Days) {
     asked += day.Asked;
     right += day.Right;
   }
