@@ -57,7 +57,9 @@ void ApplicationWindows::LoadLexicon(const std::string& path) {
     // The drill goes on without second forms and English glosses.
     ShowError(dialogs_, std::string(kVerbExtrasFileName) + ": " + error.what());
   }
-  fVerbes_->FormCreate(ParseVerbList(bytes), std::move(extras));
+  TVerbs0 verbs = ParseVerbList(bytes);
+  TakePersons(verbs, extras);
+  fVerbes_->FormCreate(std::move(verbs), std::move(extras));
 }
 
 void ApplicationWindows::CreateHiddenWindows() {

@@ -1,6 +1,7 @@
 #include "accepted_forms.h"
 
-#include <algorithm>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/conjugate.h"
 #include "engine/word_tables.h"
@@ -10,31 +11,61 @@
 
 namespace {
 
-void AddForm(std::vector<AcceptedForm>& forms, AnswerForm kind, std::string text, std::string participle) {
-  // A compound tense with a person outside the tables has no form at all.
-  if (text.empty() && !forms.front().Text.empty()) return;
-  const bool known =
-      std::any_of(forms.begin(), forms.end(), [&](const AcceptedForm& form) { return form.Text == text; });
-  if (!known) forms.push_back({kind, std::move(text), std::move(participle)});
+class FormList {
+ public:
+  explicit FormList(AcceptedForm expected) {
+    texts_.insert(expected.Text);
+    forms_.push_back(std::move(expected));
+  }
+
+  void Add(AcceptedForm form) {
+    // A compound tense with a person outside the tables has no form at all.
+    if (form.Text.empty() && !forms_.front().Text.empty()) return;
+    if (texts_.insert(form.Text).second) forms_.push_back(std::move(form));
+  }
+
+  std::vector<AcceptedForm> Take() { return std::move(forms_); }
+
+ private:
+  std::vector<AcceptedForm> forms_;
+  std::unordered_set<std::string> texts_;  // so that a long list of participles costs no square
+};
+
+// The forms with the entry's participles and auxiliary.
+void AddForms(FormList& forms, const Question& q, const TVerb0& verb, const TVerbExtras* extras,
+              const AnswerAllowances& allowances, bool otherAuxiliary) {
+  const std::string participle(Tenses[1]);
+  if (otherAuxiliary)
+    forms.Add({AnswerForm::Expected, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings),
+               Conjugate(verb, participle, "", 0, "", q.NoEnEndings), true});
+  if (allowances.SecondParticiples && extras)
+    for (const std::string& second : extras->Participles)
+      forms.Add({AnswerForm::SecondParticiple,
+                 ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, second), second, otherAuxiliary});
+  if (allowances.OtherEnEnding)
+    forms.Add({AnswerForm::OtherEnEnding, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, !q.NoEnEndings),
+               Conjugate(verb, participle, "", 0, "", !q.NoEnEndings), otherAuxiliary});
 }
 
 }  // namespace
 
+std::optional<TVerb0> WithOtherAuxiliary(const TVerb0& verb, const TVerbExtras* extras) {
+  if (!extras || extras->OtherAuxiliary.empty() || extras->OtherAuxiliary == verb.Auxiliary) return std::nullopt;
+  TVerb0 other = verb;
+  other.Auxiliary = extras->OtherAuxiliary;
+  return other;
+}
+
 std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* extras,
                                         const AnswerAllowances& allowances) {
-  const std::string participle(Tenses[1]);
-  std::vector<AcceptedForm> forms{
-      {AnswerForm::Expected, q.ExpectedAnswer, Conjugate(q.Verb, participle, "", 0, "", q.NoEnEndings)}};
-  if (q.ExpectedAnswer != Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings)) return forms;
+  FormList forms(
+      {AnswerForm::Expected, q.ExpectedAnswer, Conjugate(q.Verb, std::string(Tenses[1]), "", 0, "", q.NoEnEndings)});
+  if (q.ExpectedAnswer != Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings)) return forms.Take();
 
-  if (allowances.SecondParticiples && extras)
-    for (const std::string& second : extras->Participles)
-      AddForm(forms, AnswerForm::SecondParticiple,
-              ConjugateWithParticiple(q.Verb, q.Tense, q.Number, q.Person, q.Gender, second), second);
-  if (allowances.OtherEnEnding)
-    AddForm(forms, AnswerForm::OtherEnEnding, Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, !q.NoEnEndings),
-            Conjugate(q.Verb, participle, "", 0, "", !q.NoEnEndings));
-  return forms;
+  AddForms(forms, q, q.Verb, extras, allowances, false);
+  if (const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, extras); other && allowances.OtherAuxiliary)
+    AddForms(forms, q, *other, extras, allowances, true);
+  return forms.Take();
 }
 
 ForgivenAnswer WithoutBlanksAndCapital(std::string_view typed) {

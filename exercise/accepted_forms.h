@@ -2,6 +2,7 @@
 // The forms an answer may take and still be right: the form the program shows, and
 // the forms the dictionary gives besides it.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,10 +18,11 @@ struct AnswerAllowances {
   // Blanks before or after the answer or doubled between its words, and a capital
   // first letter, are not counted; only when the learner asks for it.
   bool BlanksAndCapitals = false;
+  bool OtherAuxiliary = true;  // the other auxiliary the dictionary attests for the entry
 };
 
 // The expected form and the official pronouns alone, as the answer was judged before.
-inline constexpr AnswerAllowances kExpectedFormOnly{false, false, false};
+inline constexpr AnswerAllowances kExpectedFormOnly{false, false, false, false};
 
 // What BlanksAndCapitals leaves of a typed answer: its words with one blank between them,
 // the first letter in lower case.
@@ -34,14 +36,20 @@ ForgivenAnswer WithoutBlanksAndCapital(std::string_view typed);
 enum class AnswerForm { Expected, SecondParticiple, OtherEnEnding };
 
 struct AcceptedForm {
-  AnswerForm Kind;
-  std::string Text;        // the whole form
-  std::string Participle;  // the participle in it
+  AnswerForm Kind;              // by its participle
+  std::string Text;             // the whole form
+  std::string Participle;       // the participle in it
+  bool OtherAuxiliary = false;  // with the other auxiliary the dictionary attests
 };
 
+// The entry with the other auxiliary its extras attest; none when they attest none.
+std::optional<TVerb0> WithOtherAuxiliary(const TVerb0& verb, const TVerbExtras* extras);
+
 // The expected form first, then each other form that the allowances take and that
-// differs from those before it. Only the expected form when the question does not build
-// it, since no other form can be told for a form the program did not make.
+// differs from those before it: with the entry's auxiliary, then with the other one the
+// dictionary attests, each with the built participle, the dictionary's others and the
+// other -en. Only the expected form when the question does not build it, since no other
+// form can be told for a form the program did not make. Linear in the participles.
 std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* extras,
                                         const AnswerAllowances& allowances);
 

@@ -123,18 +123,25 @@ Slot PronounSlot(const TVerb0& verb, std::string_view pronoun, std::string_view 
   return slot;
 }
 
-// Every person of both auxiliaries in both tenses; the nearest mistakes first.
-Slot AuxiliarySlot(const Question& q, std::string_view auxiliary, std::string_view next) {
+// Every person of both auxiliaries in both tenses; the nearest mistakes first. Where the
+// dictionary attests both for the entry, neither is a mistake.
+Slot AuxiliarySlot(const Question& q, std::string_view auxiliary, std::string_view next, bool bothAuxiliaries) {
   Slot slot{MistakeKind::Auxiliary, {}};
   AddWithNRule(slot, auxiliary, next, 0);
   const bool hunn = IsCode(q.Verb.Auxiliary, 'H');
+  if (bothAuxiliaries)
+    AddWithNRule(
+        slot,
+        CompoundFormWords(WithCode(q.Verb, &TVerb0::Auxiliary, hunn ? "S" : "H"), q.Tense, q.Number, q.Person, "")
+            ->Auxiliary,
+        next, 0);
   for (bool otherAuxiliary : {false, true})
     for (bool otherTense : {false, true}) {
       const TVerb0 verb = WithCode(q.Verb, &TVerb0::Auxiliary, hunn != otherAuxiliary ? "H" : "S");
       const std::string& tense = (q.Tense == kPerfekt) != otherTense ? kPerfekt : kPlusquamperfekt;
-      const KindSet kinds = (otherAuxiliary ? Bit(MistakeKind::Auxiliary)
-                             : otherTense   ? 0
-                                            : Bit(MistakeKind::AuxiliaryForm)) |
+      const KindSet kinds = (otherAuxiliary && !bothAuxiliaries ? Bit(MistakeKind::Auxiliary)
+                             : otherTense                       ? 0
+                                                                : Bit(MistakeKind::AuxiliaryForm)) |
                             (otherTense ? Bit(MistakeKind::Tense) : 0);
       for (const std::string& number : kNumbers)
         for (int person = 1; person <= Persons::Count; ++person)
@@ -184,13 +191,13 @@ bool IsOneWord(std::string_view word) {
 // The words of an accepted form, each with what may stand in its place; nothing when
 // the question does not build that form. A participle of the dictionary's stands for
 // itself alone: the built one and its variants belong to the expected form.
-std::optional<std::vector<Slot>> SlotsOf(const Question& q, const AcceptedForm& form) {
+std::optional<std::vector<Slot>> SlotsOf(const Question& q, const AcceptedForm& form, bool bothAuxiliaries) {
   const std::string& participle = form.Participle;
   std::vector<Slot> slots;
   if (const std::optional<CompoundWords> words = CompoundFormWords(q.Verb, q.Tense, q.Number, q.Person, q.Gender)) {
     const std::string_view afterAuxiliary = words->Reflexive.empty() ? std::string_view(participle) : words->Reflexive;
     slots.push_back(PronounSlot(q.Verb, words->Pronoun, words->Auxiliary));
-    slots.push_back(AuxiliarySlot(q, words->Auxiliary, afterAuxiliary));
+    slots.push_back(AuxiliarySlot(q, words->Auxiliary, afterAuxiliary, bothAuxiliaries));
     if (!words->Reflexive.empty()) {
       Slot reflexive{MistakeKind::Reflexive, {}};
       AddWithNRule(reflexive, words->Reflexive, participle, 0);
@@ -354,8 +361,11 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   std::string_view form = expected;
   Comparison comparison;
   std::optional<Slot> reflexives, tenseWords;
+  // The other auxiliary is right in the slots of every form with the entry's own.
+  const bool bothAuxiliaries = allowances.OtherAuxiliary && WithOtherAuxiliary(question.Verb, extras).has_value();
   for (const AcceptedForm& accepted : forms) {
-    std::optional<std::vector<Slot>> formSlots = SlotsOf(asked, accepted);
+    if (accepted.OtherAuxiliary) continue;
+    std::optional<std::vector<Slot>> formSlots = SlotsOf(asked, accepted, bothAuxiliaries);
     if (!formSlots) continue;
     if (!reflexives) {
       reflexives = Slot{MistakeKind::Reflexive, {}};

@@ -23,8 +23,10 @@ JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& t
     answer.ForgivenCapital = accepted && forgiven.Capital;
   }
   answer.Right = accepted != nullptr;
-  if (accepted) answer.Accepted = accepted->Kind;
-  else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, judged, asked, entryExtras, allowances);
+  if (accepted) {
+    answer.Accepted = accepted->Kind;
+    answer.AcceptedOtherAuxiliary = accepted->OtherAuxiliary;
+  } else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, judged, asked, entryExtras, allowances);
   return answer;
 }
 

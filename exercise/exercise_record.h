@@ -17,6 +17,7 @@ struct JudgedAnswer {
   std::string Typed;
   bool Right = false;                          // counted as right
   AnswerForm Accepted = AnswerForm::Expected;  // for a right answer, the form it is
+  bool AcceptedOtherAuxiliary = false;         // and whether it has the dictionary's other auxiliary
   bool ForgivenBlanks = false;                 // right once its blanks were left out
   bool ForgivenCapital = false;                // right once its first letter was lowered
   Diagnosis Mistake;                           // no kinds for a right answer

@@ -64,6 +64,7 @@ std::string VerdictTooltip(const JudgedAnswer& answer) {
   if (!answer.Right) return JoinedLabels(answer.Mistake);
   // One sentence: its parts in lower case after the first.
   std::vector<std::string> reasons;
+  if (answer.AcceptedOtherAuxiliary) reasons.emplace_back("en anert Hëllefsverb aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("en anere Partizip aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("d'Endung -en ass fakultativ");
   if (answer.ForgivenBlanks || answer.ForgivenCapital)

@@ -1,6 +1,7 @@
 #include "question.h"
 
 #include <algorithm>
+#include <bitset>
 #include <limits>
 
 #include "engine/conjugate.h"
@@ -18,6 +19,14 @@ bool IsAsked(const QuestionSettings& settings, int tense) {
 bool MayBeAsked(const TVerb0& verb, const QuestionSettings& settings) {
   return !settings.NoFrenchVerbs || !EndsWithEieren(verb.Infinitive);
 }
+
+// The persons the entry is asked in; a set without any would leave no question.
+PersonSet AskedPersons(const TVerb0& verb) {
+  const PersonSet persons = verb.Persons & kEveryPerson;
+  return persons == 0 ? kEveryPerson : persons;
+}
+
+int NumberIndex(const std::string& number) { return number == Numbers[1] ? 1 : 2; }
 
 std::string Describe(const Question& q) {
   if (q.Tense == Tenses[1]) return q.Tense;
@@ -68,8 +77,20 @@ std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSetting
     q.Person = 3;
     q.Gender = Genders[3];
   } else if (tense != 1) {
-    q.Number = Numbers[1 + random.Below(Numbers.Count)];
-    q.Person = 1 + random.Below(3);
+    const PersonSet persons = AskedPersons(*verb);
+    if (persons == kEveryPerson) {
+      q.Number = Numbers[1 + random.Below(Numbers.Count)];
+      q.Person = 1 + random.Below(3);
+    } else {
+      // One draw among the persons the entry has, counted in the order 1s..3p.
+      int nth = random.Below(static_cast<int>(std::bitset<6>(persons).count()));
+      for (int number = 1; number <= Numbers.Count && q.Person == 0; ++number)
+        for (int person = 1; person <= 3 && q.Person == 0; ++person)
+          if ((persons & PersonBit(number, person)) && nth-- == 0) {
+            q.Number = Numbers[number];
+            q.Person = person;
+          }
+    }
     if (q.Number == Numbers[1] && q.Person == 3) q.Gender = Genders[1 + random.Below(Genders.Count)];
   }
   Complete(q, settings.NoEnEndings);
@@ -80,6 +101,10 @@ std::optional<Question> AskAgain(const Question& asked, const QuestionSettings& 
   const auto tense = std::find(Tenses.begin(), Tenses.end(), asked.Tense);
   if (tense == Tenses.end() || !IsAsked(settings, 1 + static_cast<int>(tense - Tenses.begin())) ||
       !MayBeAsked(asked.Verb, settings))
+    return std::nullopt;
+  // A person the entry is no longer asked in (the side file changed since).
+  if (asked.Tense != Tenses[1] && !IsImpersonal(asked.Verb) && asked.Person >= 1 && asked.Person <= 3 &&
+      !(AskedPersons(asked.Verb) & PersonBit(NumberIndex(asked.Number), asked.Person)))
     return std::nullopt;
   Question q = asked;
   Complete(q, settings.NoEnEndings);

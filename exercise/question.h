@@ -36,12 +36,14 @@ enum class NoQuestion { NoTense, NoVerb };
 std::optional<NoQuestion> WhyNoQuestion(const TVerbs0& verbs, const QuestionSettings& settings);
 
 // Draws verb, tense, number, person and gender, in that order and each only when
-// needed, and builds the expected form. Empty when WhyNoQuestion() has a reason.
+// needed, and builds the expected form. Empty when WhyNoQuestion() has a reason. For an
+// entry asked in some persons only (TVerb0::Persons), one draw among them, counted
+// 1s 2s 3s 1p 2p 3p, takes the place of the number's and the person's.
 std::optional<Question> DrawQuestion(const TVerbs0& verbs, const QuestionSettings& settings, UniformRandom& random);
 
 // The same verb, tense, number, person and gender, with the expected form built for
-// the current settings; empty when the settings no longer ask its tense or its verb.
-// Draws nothing.
+// the current settings; empty when the settings no longer ask its tense or its verb, or
+// the entry is no longer asked in its person. Draws nothing.
 std::optional<Question> AskAgain(const Question& asked, const QuestionSettings& settings);
 
 // "Fro 3 / 20".

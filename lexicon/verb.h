@@ -4,6 +4,12 @@
 #include <string>
 #include <vector>
 
+// The persons of the compound tenses, as a set: the bit of PersonBit(number, person),
+// number 1 singular and 2 plural, person 1..3.
+using PersonSet = unsigned;
+inline constexpr PersonSet kEveryPerson = 0x3F;
+constexpr PersonSet PersonBit(int number, int person) { return 1u << (3 * (number - 1) + (person - 1)); }
+
 struct TVerb0 {
   std::string Infinitive;      // prefix-base for separable and inseparable verbs
   std::string Kind;            // "P" pronominal, "I"/"i" impersonal, else personal
@@ -14,6 +20,8 @@ struct TVerb0 {
   std::string German;
   std::string French;
   std::string Participle;  // stored participle for "M" and "I", else "-"
+  // Not a column: the side file's persons, for drawing and asking again.
+  PersonSet Persons = kEveryPerson;
 };
 
 // Entries in file order, indexed from 0; duplicates stay separate.

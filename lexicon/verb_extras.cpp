@@ -1,6 +1,8 @@
 #include "verb_extras.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <unordered_set>
 
 #include "lexicon/text_check.h"
 #include "lexicon/verb_list.h"
@@ -8,8 +10,10 @@
 
 namespace {
 
-constexpr std::size_t kFields = 3;
-constexpr const char* kFieldNames[kFields] = {"infinitive", "participles", "en"};
+constexpr std::size_t kFields = 5;
+constexpr std::size_t kThreeColumnFields = 3;
+constexpr const char* kFieldNames[kFields] = {"infinitive", "participles", "en", "other_auxiliary", "persons"};
+constexpr std::size_t kParticiplesField = 1;
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
@@ -23,20 +27,21 @@ std::vector<std::string_view> SplitAt(std::string_view text, std::string_view se
 
 bool HasOuterBlank(std::string_view text) { return !text.empty() && (text.front() == ' ' || text.back() == ' '); }
 
-// The participles of a row's field, or nothing after a fault.
+// The participles of a row's field, or nothing after a fault. A set finds a repeated
+// one, so that a field of a million participles costs no more than its length.
 std::optional<std::vector<std::string>> Participles(std::string_view field,
                                                     const std::function<void(std::string)>& out) {
   std::vector<std::string> participles;
   if (field.empty()) return participles;
   bool ok = true;
+  std::unordered_set<std::string_view> seen;
   for (std::string_view participle : SplitAt(field, kParticipleSeparator)) {
-    const std::string quoted = "participle '" + std::string(participle) + "'";
+    const auto quoted = [&] { return "participle '" + std::string(participle) + "'"; };
     if (participle.empty()) out("empty participle: separate participles with \", \" and end with none");
-    else if (HasOuterBlank(participle)) out(quoted + " begins or ends with a blank");
+    else if (HasOuterBlank(participle)) out(quoted() + " begins or ends with a blank");
     else if (participle.find(',') != std::string_view::npos)
-      out(quoted + " holds a comma: separate participles with \", \"");
-    else if (std::find(participles.begin(), participles.end(), participle) != participles.end())
-      out(quoted + " is given twice");
+      out(quoted() + " holds a comma: separate participles with \", \"");
+    else if (!seen.insert(participle).second) out(quoted() + " is given twice");
     else {
       participles.emplace_back(participle);
       continue;
@@ -47,6 +52,37 @@ std::optional<std::vector<std::string>> Participles(std::string_view field,
   return participles;
 }
 
+// The auxiliary's code, empty for an empty field, or nothing after a fault.
+std::optional<std::string> OtherAuxiliaryOf(std::string_view field, const std::function<void(std::string)>& out) {
+  if (field.empty()) return std::string();
+  if (field == "hunn") return std::string("H");
+  if (field == "sinn") return std::string("S");
+  out("other_auxiliary '" + std::string(field) + "' is neither hunn nor sinn");
+  return std::nullopt;
+}
+
+// The persons named, every person for an empty field, or nothing after a fault.
+std::optional<PersonSet> PersonsOf(std::string_view field, const std::function<void(std::string)>& out) {
+  if (field.empty()) return kEveryPerson;
+  PersonSet persons = 0;
+  std::size_t last = 0;  // one past the index of the person named before
+  for (std::string_view name : SplitAt(field, " ")) {
+    const auto known = std::find(std::begin(kPersonNames), std::end(kPersonNames), name);
+    const auto index = static_cast<std::size_t>(known - std::begin(kPersonNames));
+    if (known == std::end(kPersonNames)) {
+      out("person '" + std::string(name) + "' is none of 1s 2s 3s 1p 2p 3p, separated by single blanks");
+      return std::nullopt;
+    }
+    if (index < last) {
+      out("person '" + std::string(name) + "' is given twice or out of the order 1s 2s 3s 1p 2p 3p");
+      return std::nullopt;
+    }
+    persons |= 1u << index;
+    last = index + 1;
+  }
+  return persons;
+}
+
 }  // namespace
 
 const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view infinitive) {
@@ -54,15 +90,30 @@ const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view inf
   return found == extras.end() ? nullptr : &found->second;
 }
 
+void TakePersons(TVerbs0& verbs, const VerbExtras& extras) {
+  for (TVerb0& verb : verbs) {
+    const TVerbExtras* found = FindVerbExtras(extras, verb.Infinitive);
+    verb.Persons = found ? found->Persons : kEveryPerson;
+  }
+}
+
 std::string VerbExtrasPathBeside(const std::string& lexiconPath) {
   const std::size_t slash = lexiconPath.rfind('/');
-  return (slash == std::string::npos ? std::string() : lexiconPath.substr(0, slash + 1)) +
-         std::string(kVerbExtrasFileName);
+  const std::string folder = slash == std::string::npos ? std::string() : lexiconPath.substr(0, slash + 1);
+  return folder + std::filesystem::path(lexiconPath.substr(folder.size())).stem().string() + "-extra.tsv";
+}
+
+std::string PersonsField(PersonSet persons) {
+  if ((persons & kEveryPerson) == kEveryPerson) return {};
+  std::string field;
+  for (std::size_t i = 0; i < std::size(kPersonNames); ++i)
+    if (persons & (1u << i)) field += (field.empty() ? "" : " ") + std::string(kPersonNames[i]);
+  return field;
 }
 
 void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasRow&&)>& row,
                     const std::function<void(VerbExtrasProblem&&)>& problem) {
-  bool headerRead = false;
+  std::size_t fieldCount = 0;  // as the header gives them; none before it
   std::map<std::string, std::size_t, std::less<>> firstLineOf;
   LexiconLine line;
   std::size_t lastLine = 0;
@@ -75,28 +126,39 @@ void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasR
     };
     if (line.number == 1 && line.text.substr(0, 3) == "\xEF\xBB\xBF") out("byte-order mark at the start of the file");
     if (!IsEntryLine(line.text)) continue;
-    if (!headerRead) {
-      if (line.text != kVerbExtrasHeader) {
-        out("the header row must be \"infinitive\\tparticiples\\ten\"; no row is read");
+    if (fieldCount == 0) {
+      if (line.text == kVerbExtrasHeader) fieldCount = kFields;
+      else if (line.text == kThreeColumnVerbExtrasHeader) fieldCount = kThreeColumnFields;
+      else {
+        out("the header row must be \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\"; no row is read");
         return;
       }
-      headerRead = true;
       continue;
     }
 
     const std::vector<std::string_view> fields = SplitAt(line.text, "\t");
-    if (fields.size() != kFields) {
-      out(std::to_string(fields.size()) + " fields, where a row has 3 separated by tabs: infinitive, participles, en");
+    if (fields.size() != fieldCount) {
+      std::string names;
+      for (std::size_t i = 0; i < fieldCount; ++i) names += (i ? ", " : "") + std::string(kFieldNames[i]);
+      out(std::to_string(fields.size()) + " fields, where a row has " + std::to_string(fieldCount) +
+          " separated by tabs: " + names);
       continue;
     }
     long long column = 1;
-    for (std::size_t i = 0; i < kFields; ++i) {
+    for (std::size_t i = 0; i < fieldCount; ++i) {
       CheckCharacters(fields[i], column, out);
-      if (i != 1 && HasOuterBlank(fields[i])) out(std::string(kFieldNames[i]) + " begins or ends with a blank");
+      if (i != kParticiplesField && HasOuterBlank(fields[i]))
+        out(std::string(kFieldNames[i]) + " begins or ends with a blank");
       column += static_cast<long long>(utf8::Length(fields[i])) + 1;
     }
     if (fields[0].empty()) out("empty infinitive");
-    const std::optional<std::vector<std::string>> participles = Participles(fields[1], out);
+    std::optional<std::vector<std::string>> participles = Participles(fields[1], out);
+    std::string otherAuxiliary;
+    PersonSet persons = kEveryPerson;
+    // A value with a blank around it was reported as such already.
+    if (fieldCount == kFields && !HasOuterBlank(fields[3]))
+      otherAuxiliary = OtherAuxiliaryOf(fields[3], out).value_or("");
+    if (fieldCount == kFields && !HasOuterBlank(fields[4])) persons = PersonsOf(fields[4], out).value_or(0);
     if (faulty) continue;
 
     const auto [first, isNew] = firstLineOf.emplace(fields[0], line.number);
@@ -104,9 +166,12 @@ void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasR
       out("second row for '" + std::string(fields[0]) + "', first on line " + std::to_string(first->second));
       continue;
     }
-    row({line.number, std::string(fields[0]), TVerbExtras{*participles, std::string(fields[2])}});
+    row({line.number, std::string(fields[0]),
+         TVerbExtras{std::move(*participles), std::string(fields[2]), std::move(otherAuxiliary), persons}});
   }
-  if (!headerRead) problem({std::max<std::size_t>(lastLine, 1), "no header row \"infinitive\\tparticiples\\ten\""});
+  if (fieldCount == 0)
+    problem({std::max<std::size_t>(lastLine, 1),
+             "no header row \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\""});
 }
 
 VerbExtras ParseVerbExtras(std::string_view bytes) {

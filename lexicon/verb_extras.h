@@ -1,13 +1,17 @@
 #pragma once
-// The side file verbes-extra.tsv beside verbes.txt: for an entry, the other participles
-// the dictionary gives and its English gloss. verbes.txt keeps its columns; a missing
-// side file means no extras.
+// The side file beside a lexicon (verbes-extra.tsv beside verbes.txt): for an entry, what
+// the fixed columns have no room for: the other participles the dictionary gives, its
+// English gloss, the other auxiliary it attests and the persons it conjugates. The
+// lexicon keeps its columns; a missing side file means no extras.
 //
 // Format: UTF-8, lines ending in LF (or CR LF); "#" lines are comments and empty lines
 // are skipped. The first other line is the header kVerbExtrasHeader; every later line
-// is a row of three fields separated by single tabs: the infinitive as verbes.txt
-// writes it, the participles separated by ", " (each complete, as the learner writes
-// it), and the English gloss. Either of the last two may be empty.
+// is a row of five fields separated by single tabs: the infinitive as the lexicon
+// writes it; the participles separated by ", " (each complete, as the learner writes
+// it); the English gloss; the other auxiliary, "hunn" or "sinn"; the persons, from
+// "1s 2s 3s 1p 2p 3p" in that order, separated by single blanks. All but the first may
+// be empty; empty persons are all six. A file of the earlier release, with the header
+// kThreeColumnVerbExtrasHeader and rows of the first three fields, reads as well.
 
 #include <cstddef>
 #include <functional>
@@ -15,11 +19,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "lexicon/verb.h"
+
 struct TVerbExtras {
+  TVerbExtras() = default;
+  // The fields of a row in their order; those left out are empty.
+  TVerbExtras(std::vector<std::string> participles, std::string english, std::string otherAuxiliary = {},
+              PersonSet persons = kEveryPerson)
+      : Participles(std::move(participles)),
+        English(std::move(english)),
+        OtherAuxiliary(std::move(otherAuxiliary)),
+        Persons(persons) {}
+
   std::vector<std::string> Participles;  // never the one the conjugator builds
   std::string English;                   // may be empty
+  std::string OtherAuxiliary;            // "H" or "S", coded as the lexicon's Auxiliary; or empty
+  PersonSet Persons = kEveryPerson;      // those of the compound tenses the entry is asked in
 };
 
 // By infinitive, as verbes.txt writes it.
@@ -28,12 +46,23 @@ using VerbExtras = std::map<std::string, TVerbExtras, std::less<>>;
 // The entry's extras, or none.
 const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view infinitive);
 
-inline constexpr std::string_view kVerbExtrasFileName = "verbes-extra.tsv";
-inline constexpr std::string_view kVerbExtrasHeader = "infinitive\tparticiples\ten";
-inline constexpr std::string_view kParticipleSeparator = ", ";
+// Gives each entry the persons of its row, so that every question drawn or asked again
+// of it knows them; an entry without a row keeps every person.
+void TakePersons(TVerbs0& verbs, const VerbExtras& extras);
 
-// The side file in the folder of the lexicon at lexiconPath.
+inline constexpr std::string_view kVerbExtrasFileName = "verbes-extra.tsv";
+inline constexpr std::string_view kVerbExtrasHeader = "infinitive\tparticiples\ten\tother_auxiliary\tpersons";
+inline constexpr std::string_view kThreeColumnVerbExtrasHeader = "infinitive\tparticiples\ten";
+inline constexpr std::string_view kParticipleSeparator = ", ";
+// The persons field's names, by bit of PersonBit: 1s is PersonBit(1, 1).
+inline constexpr std::string_view kPersonNames[] = {"1s", "2s", "3s", "1p", "2p", "3p"};
+
+// The side file of the lexicon at lexiconPath: in its folder, its name the lexicon's
+// without the extension, and "-extra.tsv" (verbes.txt: verbes-extra.tsv).
 std::string VerbExtrasPathBeside(const std::string& lexiconPath);
+
+// The persons field for a set: empty for every person.
+std::string PersonsField(PersonSet persons);
 
 struct VerbExtrasRow {
   std::size_t line;  // physical line, from 1
@@ -48,7 +77,7 @@ struct VerbExtrasProblem {
 
 // Hands each well-formed row to row() and each fault to problem(), in line order. A row
 // with a fault is left out whole, and so is a second row of the same infinitive; after
-// a wrong header no row is read, since its columns are unknown.
+// a wrong header no row is read, since its columns are unknown. Linear in the bytes.
 void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasRow&&)>& row,
                     const std::function<void(VerbExtrasProblem&&)>& problem);
 

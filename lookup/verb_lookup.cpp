@@ -140,7 +140,7 @@ void LookUpUnlisted(const TVerbs0& verbs, const std::string& typed, bool pronomi
 
   const std::string unknown(1, kUnknownCode);
   TVerb0& verb = out.WorkingEntry;
-  verb = TVerb0{typed, pronominal ? "P" : unknown, unknown, unknown, unknown, unknown, "", "", ""};
+  verb = TVerb0{typed, pronominal ? "P" : unknown, unknown, unknown, unknown, unknown, "", "", "", kEveryPerson};
   const UnlistedVerbAnalysis analysis = AnalyzeUnlistedVerb(typed);
   verb.PrefixType = analysis.PrefixKind;
   const bool prefixed = IsCode(analysis.PrefixKind, 'S') || IsCode(analysis.PrefixKind, 'I');

@@ -120,6 +120,90 @@ TEST(JudgeAnswer, TheDictionarysOtherFormsAreRightAndSayWhichTheProgramShows) {
   }
 }
 
+// An entry of sinn whose dictionary entry also attests hunn, and one of hunn with a second
+// participle, an optional -en and sinn besides.
+const TVerb0 erwaechen = ParseVerbLine(FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller"));
+const TVerb0 sprangen = ParseVerbLine(FixtureLine("sprangen", "--  H- N", "springen", "sauter"));
+const VerbExtras kBothAuxiliaries = ParseVerbExtras(
+    "infinitive\tparticiples\ten\tother_auxiliary\tpersons\n"
+    "er-wächen\t\tto wake up\thunn\t\n"
+    "sprangen\tgesprongen\tto jump\tsinn\t\n");
+
+TEST(AcceptedForms, TheOtherAuxiliaryTheDictionaryAttestsWithEveryParticiple) {
+  struct Case {
+    Question q;
+    AnswerAllowances allowances;
+    std::vector<std::string> forms;
+    std::size_t firstOther;  // the first form with the other auxiliary
+  };
+  AnswerAllowances noOtherAuxiliary;
+  noOtherAuxiliary.OtherAuxiliary = false;
+  const Case cases[] = {
+      {Asked(erwaechen, "Perfekt", "singulier", 1), {}, {"ech sinn erwächt", "ech hunn erwächt"}, 1},
+      {Asked(erwaechen, "Perfekt", "singulier", 2), {}, {"du bass erwächt", "du hues erwächt"}, 1},
+      // Each with its own n-rule: the pronoun's before the auxiliary too.
+      {AskedForm(erwaechen, "Plusquamperfekt", "singulier", 3, "m"), {}, {"hie war erwächt", "hien hat erwächt"}, 1},
+      {Asked(erwaechen, "Plusquamperfekt", "pluriel", 3), {}, {"si waren erwächt", "si haten erwächt"}, 1},
+      {Asked(erwaechen, "Partizip", "", 0), {}, {"erwächt"}, 1},
+      {Asked(sprangen, "Perfekt", "pluriel", 2),
+       {},
+       {"dir hutt gesprangen", "dir hutt gesprongen", "dir hutt gesprang", "dir sidd gesprangen", "dir sidd gesprongen",
+        "dir sidd gesprang"},
+       3},
+      {Asked(sprangen, "Perfekt", "pluriel", 2),
+       noOtherAuxiliary,
+       {"dir hutt gesprangen", "dir hutt gesprongen", "dir hutt gesprang"},
+       3},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), kExpectedFormOnly, {"ech sinn erwächt"}, 1},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AcceptedForm> forms =
+        AcceptedForms(c.q, FindVerbExtras(kBothAuxiliaries, c.q.Verb.Infinitive), c.allowances);
+    EXPECT_EQ(Texts(forms), c.forms) << c.q.ExpectedAnswer;
+    for (std::size_t i = 0; i < forms.size(); ++i)
+      EXPECT_EQ(forms[i].OtherAuxiliary, i >= c.firstOther) << forms[i].Text;
+  }
+}
+
+// Right with either auxiliary; a mistake beside the other auxiliary is named alone, and
+// the other auxiliary is never one.
+TEST(JudgeAnswer, TheOtherAuxiliaryIsRightAndNeverAMistake) {
+  struct Case {
+    Question q;
+    const char* typed;
+    bool right;
+    const char* tooltip;
+  };
+  const Case cases[] = {
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech hunn erwächt", true,
+       "En anert Hëllefsverb aus dem Wierderbuch; de Programm weist: ech sinn erwächt"},
+      {Asked(sprangen, "Perfekt", "pluriel", 2), "dir sidd gesprongen", true,
+       "En anert Hëllefsverb aus dem Wierderbuch; en anere Partizip aus dem Wierderbuch; de Programm weist: dir "
+       "hutt gesprangen"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech hu erwächt", false, "n-Regel"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech si erwächt", false, "n-Regel"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech huet erwächt", false, "Form vum Hëllefsverb"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech hat erwächt", false, "Verbzäit"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech hunn erwächd", false, "Partizip: erwächt amplaz erwächd"},
+      {Asked(erwaechen, "Perfekt", "singulier", 1), "ech hunn ewächt", false, "Partizip: erwächt amplaz ewächt"},
+      {AskedForm(erwaechen, "Plusquamperfekt", "singulier", 3, "m"), "hie hat erwächt", false, "n-Regel"},
+      {AskedForm(erwaechen, "Plusquamperfekt", "singulier", 3, "m"), "hien hat erwächd", false,
+       "Partizip: erwächt amplaz erwächd"},
+      // The participle the program builds is named, as beside the entry's own auxiliary.
+      {Asked(sprangen, "Perfekt", "pluriel", 2), "dir sidd gespronge", false, "Partizip: gesprangen amplaz gespronge"},
+      // Without the attested one, the other auxiliary stays a mistake.
+      {Asked(goen, "Perfekt", "singulier", 1), "ech hu gaangen", false, "Hëllefsverb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    VerbExtras extras = kBothAuxiliaries;
+    extras.emplace("goen", TVerbExtras({"gaang"}, "to go"));
+    const JudgedAnswer answer = JudgeAnswer(1, c.q, c.typed, extras);
+    EXPECT_EQ(answer.Right, c.right);
+    EXPECT_EQ(VerdictTooltip(answer), c.tooltip);
+  }
+}
+
 TEST(JudgeAnswer, WithoutExtrasOnlyTheExpectedFormAndTheOfficialPronouns) {
   const Question q = Asked(halen, "Perfekt", "singulier", 1);
   EXPECT_FALSE(JudgeAnswer(1, q, "ech hu gehal").Right);

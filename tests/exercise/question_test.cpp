@@ -22,6 +22,15 @@ const TVerb0 heieren = Entry("héieren", "--  H- I", "hören", "entendre", "héi
 const TVerb0 opmaachen = Entry("op-maachen", "--  HS T", "öffnen", "ouvrir");
 const TVerb0 fleiwen = Entry("fléiwen", "PD  H- T", "sich beeilen", "se dépêcher");
 
+TVerb0 InPersons(TVerb0 verb, PersonSet persons) {
+  verb.Persons = persons;
+  return verb;
+}
+// Asked as the dictionary conjugates them: in the third persons, in the third singular.
+const TVerb0 entstoen =
+    InPersons(Entry("ent-stoen", "--  SI I", "entstehen", "naître", "entstanen"), PersonBit(1, 3) | PersonBit(2, 3));
+const TVerb0 ufalen = InPersons(Entry("un-falen", "--  SS I", "anfallen", "s'accumuler", "gefall"), PersonBit(1, 3));
+
 QuestionSettings Tenses(bool participle, bool perfekt, bool plusquamperfekt) {
   QuestionSettings settings;
   settings.AskParticiple = participle;
@@ -147,6 +156,46 @@ TEST(DrawQuestion, DrawsInOrderAndOnlyWhatTheQuestionNeeds) {
        "opmaachen",
        "Perfekt (2. Pers. pluriel)",
        "dir hutt opgemaacht"},
+      {"some persons only: one draw among them, the plural third",
+       {entstoen},
+       {},
+       {0, 1, 1},
+       {1, 3, 2},
+       "entstoen",
+       "Perfekt (3. Pers. pluriel)",
+       "si sinn entstanen"},
+      {"some persons only: the singular third draws its gender",
+       {entstoen},
+       {},
+       {0, 2, 0, 1},
+       {1, 3, 2, 3},
+       "entstoen",
+       "Plusquamperfekt (3. Pers. singulier, f)",
+       "si war entstanen"},
+      {"one person only: a draw below 1",
+       {ufalen},
+       {},
+       {0, 1, 0, 2},
+       {1, 3, 1, 3},
+       "ufalen",
+       "Perfekt (3. Pers. singulier, n)",
+       "hatt ass ugefall"},
+      {"the participle of an entry of some persons draws none",
+       {entstoen},
+       Tenses(true, false, false),
+       {0, 0},
+       {1, 3},
+       "entstoen",
+       "Partizip",
+       "entstanen"},
+      {"an impersonal entry ignores persons",
+       {InPersons(reenen, PersonBit(2, 3))},
+       {},
+       {0, 1},
+       {1, 3},
+       "reenen",
+       "Perfekt (3. Pers. singulier, n)",
+       "ët huet gereent"},
       {"pronominal verbs show sech",
        {fleiwen},
        {},
@@ -206,6 +255,25 @@ TEST(AskAgain, TheSameQuestionForTheSettingsOfTheMoment) {
   const Question studied = *DrawQuestion({studeieren}, {}, french);
   EXPECT_EQ(AskAgain(studied, {})->ExpectedAnswer, "si huet studéiert");
   EXPECT_FALSE(AskAgain(studied, noFrench).has_value());
+}
+
+// A form of a person the entry is no longer asked in is not asked again, as after a new
+// side file; the participle and the entry's persons are.
+TEST(AskAgain, OnlyInThePersonsOfTheEntry) {
+  ScriptedRandom random({0, 1, 0, 0});
+  const Question first = *DrawQuestion({kafen}, {}, random);
+  ASSERT_EQ(first.Description, "Perfekt (1. Pers. singulier)");
+  EXPECT_TRUE(AskAgain(first, {}).has_value());
+  Question narrowed = first;
+  narrowed.Verb.Persons = PersonBit(1, 3) | PersonBit(2, 3);
+  EXPECT_FALSE(AskAgain(narrowed, {}).has_value());
+  narrowed.Number = "pluriel";
+  narrowed.Person = 3;
+  EXPECT_EQ(AskAgain(narrowed, {})->ExpectedAnswer, "si hu gekaaft");
+  narrowed.Tense = "Partizip";
+  narrowed.Number = "";
+  narrowed.Person = 0;
+  EXPECT_EQ(AskAgain(narrowed, Tenses(true, false, false))->ExpectedAnswer, "gekaaft");
 }
 
 TEST(WhyNoQuestion, NamesTheFirstObstacleAndNothingIsDrawn) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,12 +77,14 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
   q.NoEnEndings = choice(4) % 2 == 1;
   q.ExpectedAnswer =
       choice(5) % 4 == 0 ? texts[11] : Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
-  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0, choice(8) % 2 == 0};
+  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0, choice(8) % 2 == 0, choice(10) % 2 == 0};
 
   VerbExtras extras;
   TVerbExtras& entry = extras[q.Verb.Infinitive];
   for (const std::string& participle : Words(texts[10]))
     if (!participle.empty()) entry.Participles.push_back(participle);
+  entry.OtherAuxiliary = choice(11) % 3 == 0 ? "H" : choice(11) % 3 == 1 ? "S" : "";
+  const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, &entry);
 
   const std::vector<AcceptedForm> forms = AcceptedForms(q, &entry, allowances);
   if (forms.empty() || forms.front().Kind != AnswerForm::Expected || forms.front().Text != q.ExpectedAnswer)
@@ -90,9 +93,11 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
     for (std::size_t k = 0; k < i; ++k)
       if (forms[k].Text == forms[i].Text) std::abort();
     const AcceptedForm& form = forms[i];
+    if (form.OtherAuxiliary && (!allowances.OtherAuxiliary || !other)) std::abort();
+    const TVerb0& verb = form.OtherAuxiliary ? *other : q.Verb;
     if (i > 0 && form.Kind == AnswerForm::SecondParticiple &&
         (!allowances.SecondParticiples ||
-         form.Text != ConjugateWithParticiple(q.Verb, q.Tense, q.Number, q.Person, q.Gender, form.Participle)))
+         form.Text != ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, form.Participle)))
       std::abort();
     if (form.Kind == AnswerForm::OtherEnEnding && !allowances.OtherEnEnding) std::abort();
     // Every accepted form is judged right, as the first form it matches.

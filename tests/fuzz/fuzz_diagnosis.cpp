@@ -152,7 +152,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TVerbExtras extras;
   if (!texts[11].empty()) extras.Participles = {texts[11]};
-  const AnswerAllowances allowances{choice(5) % 2 == 0, choice(6) % 2 == 0};
+  extras.OtherAuxiliary = choice(8) % 3 == 0 ? "H" : choice(8) % 3 == 1 ? "S" : "";
+  const AnswerAllowances allowances{choice(5) % 2 == 0, choice(6) % 2 == 0, false, choice(9) % 2 == 0};
   Question asked = q;
   asked.ExpectedAnswer = expected;
   const std::vector<AcceptedForm> forms = AcceptedForms(asked, &extras, allowances);

@@ -52,7 +52,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (participle.empty() || !Clean(participle) || participle.find(',') != std::string::npos) std::abort();
       participles += (participles.empty() ? "" : ", ") + participle;
     }
-    written += row.infinitive + "\t" + participles + "\t" + row.extras.English + "\n";
+    const std::string& auxiliary = row.extras.OtherAuxiliary;
+    if (!auxiliary.empty() && auxiliary != "H" && auxiliary != "S") std::abort();
+    if (row.extras.Persons == 0 || (row.extras.Persons & ~kEveryPerson) != 0) std::abort();
+    written += row.infinitive + "\t" + participles + "\t" + row.extras.English + "\t" +
+               (auxiliary.empty()  ? ""
+                : auxiliary == "H" ? "hunn"
+                                   : "sinn") +
+               "\t" + PersonsField(row.extras.Persons) + "\n";
   }
   const VerbExtras parsed = ParseVerbExtras(bytes);
   if (parsed.size() != rows.size()) std::abort();
@@ -63,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const TVerbExtras* found = FindVerbExtras(parsed, rows[i].infinitive);
     if (reread[i].infinitive != rows[i].infinitive || reread[i].extras.Participles != rows[i].extras.Participles ||
-        reread[i].extras.English != rows[i].extras.English || !found || found->English != rows[i].extras.English)
+        reread[i].extras.English != rows[i].extras.English ||
+        reread[i].extras.OtherAuxiliary != rows[i].extras.OtherAuxiliary ||
+        reread[i].extras.Persons != rows[i].extras.Persons || !found || found->English != rows[i].extras.English)
       std::abort();
   }
   return 0;

@@ -29,6 +29,16 @@ std::size_t CheckVerbExtras(std::string_view lexiconBytes, std::string_view side
     if (indexOf.emplace(verb.Infinitive, entries.size()).second) entries.push_back({line.number, std::move(verb)});
   }
 
+  // The reader takes the earlier release's header too; the shipped file has the current one.
+  for (LexiconLines lines(sideBytes); lines.Next(line);) {
+    if (!IsEntryLine(line.text)) continue;
+    if (line.text == kThreeColumnVerbExtrasHeader)
+      report({ProblemFile::SideFile, line.number,
+              "the header of the earlier release: write \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\" "
+              "and give each row five fields"});
+    break;
+  }
+
   std::size_t rows = 0;
   const LexiconEntry* previous = nullptr;
   ReadVerbExtras(
@@ -53,6 +63,12 @@ std::size_t CheckVerbExtras(std::string_view lexiconBytes, std::string_view side
           if (participle == built || participle == shortened)
             out("participle '" + participle + "' is the one the program builds" +
                 (participle == built ? "" : " without the optional -en"));
+        if (!row.extras.OtherAuxiliary.empty() && row.extras.OtherAuxiliary == entry.verb.Auxiliary)
+          out(std::string("other auxiliary '") + (IsCode(entry.verb.Auxiliary, 'H') ? "hunn" : "sinn") +
+              "' is the entry's own");
+        if (row.extras.Persons != kEveryPerson && IsImpersonal(entry.verb))
+          out("persons '" + PersonsField(row.extras.Persons) +
+              "' for an impersonal entry, which is asked in the third person singular alone");
       },
       [&](VerbExtrasProblem&& problem) {
         report({ProblemFile::SideFile, problem.line, std::move(problem.text)});

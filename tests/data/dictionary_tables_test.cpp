@@ -1,0 +1,218 @@
+// Every form the dictionary's conjugation tables print for a listed verb is judged right:
+// each variant of each Perfekt and Plusquamperfekt cell, in every person (the third
+// singular with each gender's pronoun), with the optional -en written and dropped.
+//
+// The tables file has rows "infinitive<TAB>tense<TAB>person<TAB>cell": the infinitive as
+// the lexicon writes it, tense Perfekt or Plusquamperfekt, person 1s 2s 3s 1p 2p 3p, and
+// the cell as the dictionary prints it after the pronoun ("hu gewosst / gewousst"), " / "
+// between alternatives of the participle and an optional reflexive in parentheses
+// ("hunn (mech) geworf"). Lines beginning with "#" are comments.
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/conjugate.h"
+#include "engine/word_tables.h"
+#include "exercise/exercise_record.h"
+#include "exercise/mistake_labels.h"
+#include "lexicon/verb_extras.h"
+#include "lexicon/verb_list.h"
+#include "tests/support/asked_form.h"
+#include "tests/support/fixture_line.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> parts;
+  for (std::string::size_type start = 0;;) {
+    const auto at = text.find(separator, start);
+    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) return parts;
+    start = at + separator.size();
+  }
+}
+
+struct Lexicon {
+  std::map<std::string, TVerb0> verbs;
+  VerbExtras extras;
+};
+
+struct Checked {
+  std::size_t cells = 0;
+  std::size_t variants = 0;
+  std::vector<std::string> faults;  // each row or form the program does not take, with why
+};
+
+// The participles of a cell, and whether its reflexive is optional; nothing for a cell
+// this test cannot read, so that it is reported rather than skipped.
+struct Cell {
+  char auxiliary;         // 'H' or 'S', by the first letter of the printed auxiliary
+  std::string firstForm;  // the first alternative as printed, pronoun left out
+  std::vector<std::string> participles;
+  bool optionalReflexive = false;
+};
+
+std::optional<Cell> ReadCell(const std::string& text) {
+  const std::vector<std::string> alternatives = Split(text, " / ");
+  const std::vector<std::string> words = Split(alternatives.front(), " ");
+  if (words.size() < 2 || words.size() > 3 || words.front().empty()) return std::nullopt;
+  Cell cell{words.front()[0] == 'h' ? 'H' : 'S', alternatives.front(), {words.back()}};
+  if (words.size() == 3) cell.optionalReflexive = words[1].front() == '(' && words[1].back() == ')';
+  for (std::size_t i = 1; i < alternatives.size(); ++i) {
+    if (alternatives[i].empty() || alternatives[i].find(' ') != std::string::npos) return std::nullopt;
+    cell.participles.push_back(alternatives[i]);
+  }
+  for (const std::string& participle : cell.participles)
+    if (participle.empty() || participle.find_first_of("()") != std::string::npos) return std::nullopt;
+  return cell;
+}
+
+// The typed forms of a cell for one question: the first alternative as printed, the
+// others with the n-rule of the word before them. An optional reflexive is written for
+// a pronominal entry and left out for another, each with the n-rule before what follows.
+std::vector<std::string> TypedForms(const Question& q, const Cell& cell) {
+  TVerb0 verb = q.Verb;
+  verb.Auxiliary = std::string(1, cell.auxiliary);
+  const std::string pronoun(CompoundFormWords(verb, q.Tense, q.Number, q.Person, q.Gender)->Pronoun);
+  std::vector<std::string> forms;
+  for (std::size_t i = 0; i < cell.participles.size(); ++i)
+    forms.push_back(i == 0 && !cell.optionalReflexive
+                        ? pronoun + " " + cell.firstForm
+                        : ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, cell.participles[i]));
+  return forms;
+}
+
+Checked CheckTables(const std::string& tables, const Lexicon& lexicon) {
+  Checked checked;
+  std::istringstream lines(tables);
+  std::size_t number = 0;
+  for (std::string line; std::getline(lines, line);) {
+    ++number;
+    if (line.empty() || line[0] == '#') continue;
+    const std::string where = "line " + std::to_string(number) + ": ";
+    const std::vector<std::string> fields = Split(line, "\t");
+    if (fields.size() != 4) {
+      checked.faults.push_back(where + std::to_string(fields.size()) + " fields");
+      continue;
+    }
+    const auto& [infinitive, tense, person, text] = std::tie(fields[0], fields[1], fields[2], fields[3]);
+    const auto entry = lexicon.verbs.find(infinitive);
+    const std::string personNames = "1s2s3s1p2p3p";
+    const auto personAt = person.size() == 2 ? personNames.find(person) : std::string::npos;
+    const std::optional<Cell> cell = ReadCell(text);
+    if (entry == lexicon.verbs.end()) checked.faults.push_back(where + "'" + infinitive + "' is in neither list");
+    else if (tense != "Perfekt" && tense != "Plusquamperfekt") checked.faults.push_back(where + "tense " + tense);
+    else if (personAt == std::string::npos || personAt % 2 != 0) checked.faults.push_back(where + "person " + person);
+    else if (!cell) checked.faults.push_back(where + "a cell this test cannot read: " + text);
+    if (entry == lexicon.verbs.end() || !cell || personAt == std::string::npos || personAt % 2 != 0 ||
+        (tense != "Perfekt" && tense != "Plusquamperfekt"))
+      continue;
+
+    ++checked.cells;
+    const int index = static_cast<int>(personAt / 2);
+    const std::string numberName(Numbers[1 + index / 3]);
+    const bool thirdSingular = index == 2;
+    for (const char* gender : thirdSingular ? std::vector<const char*>{"m", "f", "n"} : std::vector<const char*>{""})
+      for (const bool noEn : {false, true}) {
+        const Question q = AskedForm(entry->second, tense, numberName, 1 + index % 3, gender, noEn);
+        for (const std::string& typed : TypedForms(q, *cell)) {
+          ++checked.variants;
+          const JudgedAnswer answer = JudgeAnswer(1, q, typed, lexicon.extras);
+          if (!answer.Right)
+            checked.faults.push_back(where + infinitive + " " + q.Description + (noEn ? ", without -en" : "") + ": \"" +
+                                     typed + "\" is judged wrong (" + JoinedLabels(answer.Mistake) +
+                                     "; the program shows \"" + q.ExpectedAnswer + "\")");
+        }
+      }
+  }
+  return checked;
+}
+
+std::string FileText(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << path;
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+void AddList(Lexicon& lexicon, const std::string& listBytes, const std::string& sideBytes) {
+  for (const TVerb0& verb : ParseVerbList(listBytes)) lexicon.verbs.emplace(verb.Infinitive, verb);
+  for (auto& [infinitive, extras] : ParseVerbExtras(sideBytes)) lexicon.extras.emplace(infinitive, extras);
+}
+
+TEST(DictionaryTables, EveryFormTheyPrintIsRight) {
+  Lexicon lexicon;
+  AddList(lexicon, FileText(QUIRBEL_SHIPPED_LEXICON), FileText(QUIRBEL_SHIPPED_EXTRAS));
+  const Checked checked = CheckTables(FileText(QUIRBEL_DICTIONARY_TABLES), lexicon);
+  for (const std::string& fault : checked.faults) ADD_FAILURE() << fault;
+  EXPECT_GT(checked.cells, 0u) << QUIRBEL_DICTIONARY_TABLES;
+  std::cout << checked.variants << " variants of " << checked.cells << " cells compared\n";
+}
+
+// What the check finds: a participle the side file lacks, the replacement infinitive of a
+// modal, an auxiliary the lexicon does not give; and rows it cannot read.
+TEST(DictionaryTables, NamesEachFormJudgedWrongAndEachRowItCannotRead) {
+  const std::string lexiconBytes = FixtureLine("wëssen", "--  H- I", "wissen", "savoir", "gewosst") + "\n" +
+                                   FixtureLine("mussen", "--  H- I", "müssen", "devoir", "missen") + "\n" +
+                                   FixtureLine("werfen", "--  H- M", "werfen", "jeter", "geworf") + "\n" +
+                                   FixtureLine("ameséieren", "PA  H- t", "sich amüsieren", "s'amuser") + "\n" +
+                                   FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller") + "\n";
+  const std::string header = "infinitive\tparticiples\ten\tother_auxiliary\tpersons\n";
+  const std::string tables =
+      "# a few cells\n"
+      "wëssen\tPerfekt\t1s\thu gewosst / gewousst\n"
+      "wëssen\tPlusquamperfekt\t3s\that gewosst / gewousst\n"
+      "mussen\tPerfekt\t2p\thutt missen / mussen\n"
+      "werfen\tPerfekt\t1s\thunn (mech) geworf\n"
+      "werfen\tPlusquamperfekt\t1p\thaten (eis) geworf\n"
+      "ameséieren\tPerfekt\t1p\thunn eis ameséiert\n"
+      "ameséieren\tPerfekt\t3s\thuet (sech) ameséiert\n"
+      "er-wächen\tPerfekt\t1s\thunn erwächt\n"
+      "er-wächen\tPlusquamperfekt\t3p\twaren erwächt\n";
+
+  Lexicon without;
+  AddList(without, lexiconBytes, header);
+  const Checked wrong = CheckTables(tables, without);
+  EXPECT_EQ(wrong.cells, 9u);
+  EXPECT_EQ(wrong.variants, 2u * 2 + 2u * 3 * 2 + 2u * 2 + 1u * 2 + 1u * 2 + 1u * 2 + 1u * 3 * 2 + 1u * 2 + 1u * 2);
+  const std::vector<std::string> expected = {
+      "line 2: wëssen Perfekt (1. Pers. singulier): \"ech hu gewousst\" is judged wrong (Partizip: gewosst amplaz "
+      "gewousst; the program shows \"ech hu gewosst\")",
+      "line 2: wëssen Perfekt (1. Pers. singulier), without -en: \"ech hu gewousst\" is judged wrong (Partizip: "
+      "gewosst amplaz gewousst; the program shows \"ech hu gewosst\")",
+  };
+  ASSERT_GE(wrong.faults.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(wrong.faults.begin(), wrong.faults.begin() + 2), expected);
+  std::set<std::string> wrongLines;
+  for (const std::string& fault : wrong.faults) wrongLines.insert(fault.substr(0, fault.find(':')));
+  // The optional reflexive, left out for werfen and written for ameséieren, is right.
+  EXPECT_EQ(wrongLines, (std::set<std::string>{"line 2", "line 3", "line 4", "line 9"}));
+  EXPECT_EQ(wrong.faults.size(), 2u + 6 + 2 + 2);
+
+  Lexicon with;
+  AddList(with, lexiconBytes, header + "wëssen\tgewousst\t\t\t\nmussen\tmussen\t\t\t\ner-wächen\t\t\thunn\t\n");
+  EXPECT_EQ(CheckTables(tables, with).faults, std::vector<std::string>{});
+
+  const Checked unread = CheckTables(
+      "wëssen\tPerfekt\t1s\n"
+      "wëssen\tPräsens\t1s\thu gewosst\n"
+      "wëssen\tPerfekt\t4s\thu gewosst\n"
+      "wëssen\tPerfekt\ts1\thu gewosst\n"
+      "wossen\tPerfekt\t1s\thu gewosst\n"
+      "wëssen\tPerfekt\t1s\tgewosst\n"
+      "wëssen\tPerfekt\t1s\thu gewosst / hu gewousst\n",
+      with);
+  EXPECT_EQ(unread.faults, (std::vector<std::string>{
+                               "line 1: 3 fields", "line 2: tense Präsens", "line 3: person 4s", "line 4: person s1",
+                               "line 5: 'wossen' is in neither list", "line 6: a cell this test cannot read: gewosst",
+                               "line 7: a cell this test cannot read: hu gewosst / hu gewousst"}));
+  EXPECT_EQ(unread.cells, 0u);
+}
+
+}  // namespace
