@@ -149,6 +149,7 @@ void AddList(Lexicon& lexicon, const std::string& listBytes, const std::string& 
 TEST(DictionaryTables, EveryFormTheyPrintIsRight) {
   Lexicon lexicon;
   AddList(lexicon, FileText(QUIRBEL_SHIPPED_LEXICON), FileText(QUIRBEL_SHIPPED_EXTRAS));
+  AddList(lexicon, FileText(QUIRBEL_SHIPPED_MORE_LEXICON), FileText(QUIRBEL_SHIPPED_MORE_EXTRAS));
   const Checked checked = CheckTables(FileText(QUIRBEL_DICTIONARY_TABLES), lexicon);
   for (const std::string& fault : checked.faults) ADD_FAILURE() << fault;
   EXPECT_GT(checked.cells, 0u) << QUIRBEL_DICTIONARY_TABLES;
