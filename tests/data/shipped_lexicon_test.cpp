@@ -79,8 +79,9 @@ std::vector<Source> SourcesOf(std::size_t list) {
   for (std::size_t earlier = 0; earlier < list; ++earlier) first += Lexicon(earlier).size();
   const std::vector<Source>& all = Sources();
   if (first >= all.size()) return {};
-  return std::vector<Source>(all.begin() + static_cast<std::ptrdiff_t>(first),
-                             all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), first + Lexicon(list).size())));
+  return std::vector<Source>(
+      all.begin() + static_cast<std::ptrdiff_t>(first),
+      all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), first + Lexicon(list).size())));
 }
 
 // The LOD spells an entry id as its lemma in capitals without diacritics, blanks or
@@ -138,6 +139,8 @@ std::string Participle(const TVerb0& verb) { return Conjugate(verb, "Partizip", 
 
 TEST(ShippedLexicon, HoldsFourHundredDistinctVerbs) {
   ASSERT_EQ(Lexicon().size(), 400u);
+  // with the second list ticked the drill knows at least 800 verbs
+  ASSERT_GE(Lexicon(1).size(), 400u);
   std::set<std::string> seen;
   for (std::size_t list = 0; list < kListCount; ++list)
     for (const TVerb0& verb : Lexicon(list))
@@ -163,18 +166,18 @@ TEST(ShippedLexicon, EveryEntryGivesEveryForm) {
                                                  {"pluriel", 1},   {"pluriel", 2},   {"pluriel", 3}};
   for (std::size_t list = 0; list < kListCount; ++list)
     for (const TVerb0& verb : Lexicon(list)) {
-    for (const bool noEn : {false, true}) {
-      EXPECT_FALSE(Conjugate(verb, "Partizip", "", 0, "", noEn).empty()) << verb.Infinitive;
-      for (const char* tense : {"Perfekt", "Plusquamperfekt"})
-        for (const auto& [number, person] : persons)
-          for (const char* gender : {"m", "f", "n"}) {
-            const std::string form = Conjugate(verb, tense, number, person, gender, noEn);
-            // pronoun, auxiliary and participle at the least, the last one not empty
-            EXPECT_GE(std::count(form.begin(), form.end(), ' '), 2) << verb.Infinitive << ": " << form;
-            EXPECT_NE(form.back(), ' ') << verb.Infinitive << ": " << form;
-          }
+      for (const bool noEn : {false, true}) {
+        EXPECT_FALSE(Conjugate(verb, "Partizip", "", 0, "", noEn).empty()) << verb.Infinitive;
+        for (const char* tense : {"Perfekt", "Plusquamperfekt"})
+          for (const auto& [number, person] : persons)
+            for (const char* gender : {"m", "f", "n"}) {
+              const std::string form = Conjugate(verb, tense, number, person, gender, noEn);
+              // pronoun, auxiliary and participle at the least, the last one not empty
+              EXPECT_GE(std::count(form.begin(), form.end(), ' '), 2) << verb.Infinitive << ": " << form;
+              EXPECT_NE(form.back(), ' ') << verb.Infinitive << ": " << form;
+            }
+      }
     }
-  }
 }
 
 TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
@@ -183,37 +186,37 @@ TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
   ASSERT_EQ(Sources().size(), entries);
   for (std::size_t list = 0, before = 0; list < kListCount; before += Lexicon(list).size(), ++list)
     for (std::size_t i = 0; i < Lexicon(list).size(); ++i) {
-    const TVerb0& verb = Lexicon(list)[i];
-    const Source& row = Sources()[before + i];
-    ASSERT_EQ(row.infinitive, verb.Infinitive) << "sources row " << before + i + 2 << " is out of order";
+      const TVerb0& verb = Lexicon(list)[i];
+      const Source& row = Sources()[before + i];
+      ASSERT_EQ(row.infinitive, verb.Infinitive) << "sources row " << before + i + 2 << " is out of order";
 
-    // The entry can be found again: an id that belongs to the lemma, its letter file,
-    // the offset it was read at, and the sense the glosses translate.
-    const std::string stem = IdStem(row.lemma);
-    EXPECT_FALSE(stem.empty()) << verb.Infinitive << ": lemma " << row.lemma;
-    EXPECT_TRUE(row.entryId.size() > stem.size() && row.entryId.compare(0, stem.size(), stem) == 0 &&
-                AllDigits(row.entryId.substr(stem.size())))
-        << verb.Infinitive << ": entry " << row.entryId << " is not an id of " << row.lemma;
-    EXPECT_EQ(row.file, LetterFile(row.lemma)) << verb.Infinitive;
-    EXPECT_TRUE(AllDigits(row.offset)) << verb.Infinitive << ": offset " << row.offset;
-    EXPECT_FALSE(row.senseUsed.empty()) << verb.Infinitive << ": no sense recorded for the glosses";
+      // The entry can be found again: an id that belongs to the lemma, its letter file,
+      // the offset it was read at, and the sense the glosses translate.
+      const std::string stem = IdStem(row.lemma);
+      EXPECT_FALSE(stem.empty()) << verb.Infinitive << ": lemma " << row.lemma;
+      EXPECT_TRUE(row.entryId.size() > stem.size() && row.entryId.compare(0, stem.size(), stem) == 0 &&
+                  AllDigits(row.entryId.substr(stem.size())))
+          << verb.Infinitive << ": entry " << row.entryId << " is not an id of " << row.lemma;
+      EXPECT_EQ(row.file, LetterFile(row.lemma)) << verb.Infinitive;
+      EXPECT_TRUE(AllDigits(row.offset)) << verb.Infinitive << ": offset " << row.offset;
+      EXPECT_FALSE(row.senseUsed.empty()) << verb.Infinitive << ": no sense recorded for the glosses";
 
-    std::istringstream others(row.otherForms);
-    std::set<std::string> forms{row.participle};
-    for (std::string form; others >> form;) forms.insert(form);
-    EXPECT_TRUE(forms.count(Participle(verb))) << verb.Infinitive << " builds " << Participle(verb);
-    // Without the optional -en the participle must still be one the dictionary gives.
-    const std::string shortened = Conjugate(verb, "Partizip", "", 0, "", true);
-    EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
+      std::istringstream others(row.otherForms);
+      std::set<std::string> forms{row.participle};
+      for (std::string form; others >> form;) forms.insert(form);
+      EXPECT_TRUE(forms.count(Participle(verb))) << verb.Infinitive << " builds " << Participle(verb);
+      // Without the optional -en the participle must still be one the dictionary gives.
+      const std::string shortened = Conjugate(verb, "Partizip", "", 0, "", true);
+      EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
 
-    if (row.auxiliary.empty()) {
-      EXPECT_NE(row.note.find("auxiliary not given"), std::string::npos)
-          << verb.Infinitive << ": no auxiliary recorded and no reason given";
-    } else {
-      ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
-      EXPECT_EQ(verb.Auxiliary, row.auxiliary == "hunn" ? "H" : "S") << verb.Infinitive;
+      if (row.auxiliary.empty()) {
+        EXPECT_NE(row.note.find("auxiliary not given"), std::string::npos)
+            << verb.Infinitive << ": no auxiliary recorded and no reason given";
+      } else {
+        ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
+        EXPECT_EQ(verb.Auxiliary, row.auxiliary == "hunn" ? "H" : "S") << verb.Infinitive;
+      }
     }
-  }
 }
 
 // The side file data/verbes-extra.tsv: its rows, and every way a line breaks its format.
@@ -328,27 +331,27 @@ TEST(ShippedSideFile, HasOneRowPerEntryInTheLexiconsOrder) {
 // nothing else is.
 TEST(ShippedSideFile, ListsTheDictionarysOtherParticiples) {
   for (std::size_t list = 0; list < kListCount; ++list) {
-  const std::vector<Extra>& rows = ShippedSideFile(list).rows;
-  const std::vector<Source> sources = SourcesOf(list);
-  ASSERT_EQ(rows.size(), Lexicon(list).size()) << kLists[list].extras;
-  ASSERT_EQ(sources.size(), Lexicon(list).size()) << kLists[list].name;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const TVerb0& verb = Lexicon(list)[i];
-    const Source& source = sources[i];
-    const std::set<std::string> built = {Participle(verb), Conjugate(verb, "Partizip", "", 0, "", true)};
-    const std::set<std::string> setApart = NotVariants(source.note);
+    const std::vector<Extra>& rows = ShippedSideFile(list).rows;
+    const std::vector<Source> sources = SourcesOf(list);
+    ASSERT_EQ(rows.size(), Lexicon(list).size()) << kLists[list].extras;
+    ASSERT_EQ(sources.size(), Lexicon(list).size()) << kLists[list].name;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const TVerb0& verb = Lexicon(list)[i];
+      const Source& source = sources[i];
+      const std::set<std::string> built = {Participle(verb), Conjugate(verb, "Partizip", "", 0, "", true)};
+      const std::set<std::string> setApart = NotVariants(source.note);
 
-    std::set<std::string> expected;
-    std::istringstream others(source.otherForms);
-    std::vector<std::string> given{source.participle};
-    for (std::string form; others >> form;) given.push_back(form);
-    for (const std::string& form : given)
-      if (!built.count(form) && !setApart.count(form)) expected.insert(form);
+      std::set<std::string> expected;
+      std::istringstream others(source.otherForms);
+      std::vector<std::string> given{source.participle};
+      for (std::string form; others >> form;) given.push_back(form);
+      for (const std::string& form : given)
+        if (!built.count(form) && !setApart.count(form)) expected.insert(form);
 
-    const std::set<std::string> listed(rows[i].participles.begin(), rows[i].participles.end());
-    EXPECT_EQ(listed.size(), rows[i].participles.size()) << verb.Infinitive << ": a participle listed twice";
-    EXPECT_EQ(listed, expected) << verb.Infinitive;
-  }
+      const std::set<std::string> listed(rows[i].participles.begin(), rows[i].participles.end());
+      EXPECT_EQ(listed.size(), rows[i].participles.size()) << verb.Infinitive << ": a participle listed twice";
+      EXPECT_EQ(listed, expected) << verb.Infinitive;
+    }
   }
 }
 
