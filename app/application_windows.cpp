@@ -1,13 +1,10 @@
 #include "application_windows.h"
 
 #include <QGuiApplication>
-#include <stdexcept>
 
 #include "app/after_first_paint.h"
 #include "lexicon/lexicon_location.h"
-#include "lexicon/text_check.h"
-#include "lexicon/verb_extras.h"
-#include "lexicon/verb_list.h"
+#include "lexicon/verb_lexicon.h"
 #include "progress/learner_progress.h"
 #include "ui/conj2.h"
 #include "ui/handler_guard.h"
@@ -46,20 +43,8 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, 
 }
 
 void ApplicationWindows::LoadLexicon(const std::string& path) {
-  const std::string bytes = ReadLexiconFile(path);
-  // Read all the same, as its bytes are; the learner is told why its accents look wrong.
-  if (const std::optional<TextPosition> invalid = FirstInvalidUtf8(bytes))
-    ShowError(dialogs_, NotUtf8Message("verbes.txt", *invalid));
-  VerbExtras extras;
-  try {
-    extras = LoadVerbExtras(VerbExtrasPathBeside(path));
-  } catch (const std::runtime_error& error) {
-    // The drill goes on without second forms and English glosses.
-    ShowError(dialogs_, std::string(kVerbExtrasFileName) + ": " + error.what());
-  }
-  TVerbs0 verbs = ParseVerbList(bytes);
-  TakePersons(verbs, extras);
-  fVerbes_->FormCreate(std::move(verbs), std::move(extras));
+  VerbLexicon lexicon = LoadVerbLexicon(path, [this](const std::string& text) { ShowError(dialogs_, text); });
+  fVerbes_->FormCreate(std::move(lexicon.Verbs), std::move(lexicon.Extras));
 }
 
 void ApplicationWindows::CreateHiddenWindows() {

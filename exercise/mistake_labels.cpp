@@ -70,7 +70,7 @@ std::string VerdictTooltip(const JudgedAnswer& answer) {
   if (answer.ForgivenBlanks || answer.ForgivenCapital)
     reasons.push_back(std::string("net gezielt: ") + (answer.ForgivenBlanks ? "d'Espacen" : "") +
                       (answer.ForgivenBlanks && answer.ForgivenCapital ? " an " : "") +
-                      (answer.ForgivenCapital ? "de Grousse Buschtaf um Ufank" : ""));
+                      (answer.ForgivenCapital ? "de grousse Buschtaf um Ufank" : ""));
   if (reasons.empty()) return {};
   std::string tooltip;
   for (const std::string& reason : reasons) tooltip += reason + "; ";

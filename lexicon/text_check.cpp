@@ -49,13 +49,14 @@ void CheckCharacters(std::string_view text, long long firstColumn, const std::fu
   for (std::size_t i = 0; i < text.size(); ++column) {
     const std::size_t size = utf8::CharSize(text, i);
     const unsigned codePoint = size <= 2 ? CodePoint(text, i, size) : 0x800;
-    const std::string at = " in column " + std::to_string(column);
-    if (IsInvalidByte(text, i, size)) out("invalid UTF-8 byte" + at);
-    else if (codePoint == '\t') out("tab character" + at);
+    // Built only for a fault: a clean field of millions of characters makes none.
+    const auto at = [column] { return " in column " + std::to_string(column); };
+    if (IsInvalidByte(text, i, size)) out("invalid UTF-8 byte" + at());
+    else if (codePoint == '\t') out("tab character" + at());
     else if (codePoint < 0x20 || (codePoint >= 0x7F && codePoint < 0xA0))
-      out("control character " + UPlus(codePoint) + at);
+      out("control character " + UPlus(codePoint) + at());
     else if (codePoint >= 0x300 && codePoint <= 0x36F)
-      out("combining accent" + at + ": write the letter precomposed (NFC)");
+      out("combining accent" + at() + ": write the letter precomposed (NFC)");
     i += size;
   }
 }

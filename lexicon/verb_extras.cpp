@@ -34,8 +34,10 @@ std::optional<std::vector<std::string>> Participles(std::string_view field,
   std::vector<std::string> participles;
   if (field.empty()) return participles;
   bool ok = true;
-  std::unordered_set<std::string_view> seen;
-  for (std::string_view participle : SplitAt(field, kParticipleSeparator)) {
+  const std::vector<std::string_view> given = SplitAt(field, kParticipleSeparator);
+  std::unordered_set<std::string_view> seen(given.size());
+  participles.reserve(given.size());
+  for (std::string_view participle : given) {
     const auto quoted = [&] { return "participle '" + std::string(participle) + "'"; };
     if (participle.empty()) out("empty participle: separate participles with \", \" and end with none");
     else if (HasOuterBlank(participle)) out(quoted() + " begins or ends with a blank");

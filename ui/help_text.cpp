@@ -130,7 +130,7 @@ const std::vector<std::string>& HelpLines() {
       "",
       "Feeler erklären:",
       "----------------",
-      "Am Menü \"Astellungen\": schreift bei enger falscher Äntwert op eng eege Zeil ënnert de Knäppercher, wat fir "
+      "Am Menü \"Astellungen\": schreift bei enger falscher Äntwert op eng eegen Zeil ënnert de Knäppercher, wat fir "
       "e Feeler et war, zum Beispill \"Feeler: n-Regel\". Och ouni dës Astellung gesäit een d'Aart vum Feeler, wann "
       "een d'Maus op d'Feld mat \"Falsch!\" hält.",
       "",
@@ -138,7 +138,7 @@ const std::vector<std::string>& HelpLines() {
       "----------------",
       "Am Menü \"Exercice\": weist all déi falsch Äntwerte vum lafenden Exercice, wat getippt gouf, déi richteg Form "
       "an d'Aart vum Feeler, an driwwer fir all Zäit, wéi vill Froe gestallt a wéi vill dovu falsch beäntwert goufen. "
-      "D'Fënster ka während dem Exercice opbleiwen; si weist all neie Feeler direkt.",
+      "D'Fënster ka wärend dem Exercice opbleiwen; si weist all neie Feeler direkt.",
       "",
       "Feeler widderhuelen:",
       "--------------------",
@@ -154,7 +154,7 @@ const std::vector<std::string>& HelpLines() {
       "--------------------------------------",
       "Am Menü \"Astellungen\": eng Äntwert mat Espacen virdrun oder duerno, mat zwee Espacen amplaz vun engem oder "
       "mat "
-      "engem Grousse Buschtaf um Ufank gëtt och als richteg gezielt; hält een d'Maus op \"Richteg!\", weist de "
+      "engem grousse Buschtaf um Ufank gëtt och als richteg gezielt; hält een d'Maus op \"Richteg!\", weist de "
       "Programm, wat net gezielt gouf. Normalerweis ass dës Astellung net ausgewielt.",
       "",
       "Mat Enter äntweren:",
@@ -200,10 +200,10 @@ const std::vector<std::string>& HelpLines() {
       "D'n-Regel:",
       "----------",
       "En -n um Enn vun engem Wuert bleift nëmme stoen, wann dat nächst Wuert mat engem Vokal oder mat n, d, t, z oder "
-      "h "
-      "ufänkt; virun allen anere Buschtawe fält en ewech. Zum Beispill \"ech hunn agestanen\", awer \"ech hu "
-      "gemaach\"; \"hien huet\", awer \"hie war\". Dat gëllt tëscht alle Wierder vun der Form an och no engem "
-      "trennbare Präfix (ugestrach).",
+      "h ufänkt, oder wa kee Wuert méi kënnt, um Enn vun engem Saz oder virun enger Paus; virun allen anere Buschtawe "
+      "fält en ewech. Zum Beispill \"ech hunn agestanen\" (d'Endung -en vun \"agestanen\" bleift um Enn vum Saz), "
+      "awer \"ech hu gemaach\"; \"hien huet\", awer \"hie war\". Dat gëllt tëscht alle Wierder vun der Form an och "
+      "no engem trennbare Präfix (ugestrach).",
       "",
       "Hunn oder sinn:",
       "---------------",
@@ -211,7 +211,8 @@ const std::vector<std::string>& HelpLines() {
       "oder "
       "datt een oder eppes anescht gëtt (wuessen, stierwen, aschlofen); all aner Verbe kréien \"hunn\", och déi "
       "reflexiv. Anescht ass et bei \"bleiwen\" a \"sinn\", déi och \"sinn\" kréien, a bei \"danzen\" an "
-      "\"trëppelen\", déi \"hunn\" kréien, obwuel ee sech dobäi beweegt.",
+      "\"trëppelen\", déi \"hunn\" kréien, obwuel ee sech dobäi beweegt. \"Sinn\" kréien och \"begéinen\", "
+      "\"geléngen\", \"geschéien\" a \"passéieren\", obwuel si dat net soen.",
   };
   return lines;
 }

@@ -239,7 +239,7 @@ void TfVerbes::BuildMenu() {
   mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
   mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussschreiwung net zielen");
   mSettingsForgive->setToolTip(QStringLiteral(
-      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem Grousse Buschtaf um Ufank."));
+      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem grousse Buschtaf um Ufank."));
   mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
   mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
   const QString store =

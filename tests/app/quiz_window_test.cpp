@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "lexicon/text_check.h"
+#include "lexicon/verb_lexicon.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
 #include "ui/about_notifier.h"
@@ -518,6 +519,22 @@ class QuizWindowTest : public QObject {
     QCOMPARE(Text("edEval"), u"Richteg!"_s);
     QCOMPARE(Text("edCorrect"), u"1"_s);
     QCOMPARE(Edit("edEval")->toolTip(), u"En anere Partizip aus dem Wierderbuch; de Programm weist: ech si gaangen"_s);
+  }
+
+  // A side file that is there but malformed is named once; the drill goes on with its
+  // well-formed rows.
+  void aMalformedSideFileIsNamedOnce() {
+    ProgramFixture program([](const QString& folder) {
+      WriteLexicon(folder + u"/verbes.txt"_s, {FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen")});
+      WriteLexicon(folder + u"/verbes-extra.tsv"_s, {"infinitive\tparticiples\ten\tother_auxiliary\tpersons",
+                                                     "goen\tgaang\tto go\t\t", "kafen\tkaaft\tto buy"});
+    });
+    QCOMPARE(program.dialogs.TakeShown(),
+             std::vector<std::string>{"Quirbel2 | " + MalformedSideFileMessage("verbes-extra.tsv", 3) + " | error"});
+    Ask(program, kPerfektFirstSingular);
+    Answer(u"ech si gaang"_s);
+    QCOMPARE(Text("edEval"), u"Richteg!"_s);
+    QVERIFY(program.dialogs.TakeShown().empty());
   }
 
   // Read as its bytes are, with one message that names where it stops being UTF-8.

@@ -1,4 +1,4 @@
-// Every form the dictionary's conjugation tables print for a listed verb is judged right:
+// Every form the dictionary's conjugation tables print for a verb of either list is judged right:
 // each variant of each Perfekt and Plusquamperfekt cell, in every person (the third
 // singular with each gender's pronoun), with the optional -en written and dropped.
 //
@@ -149,7 +149,7 @@ void AddList(Lexicon& lexicon, const std::string& listBytes, const std::string& 
 TEST(DictionaryTables, EveryFormTheyPrintIsRight) {
   Lexicon lexicon;
   AddList(lexicon, FileText(QUIRBEL_SHIPPED_LEXICON), FileText(QUIRBEL_SHIPPED_EXTRAS));
-  AddList(lexicon, FileText(QUIRBEL_SHIPPED_MORE_LEXICON), FileText(QUIRBEL_SHIPPED_MORE_EXTRAS));
+  AddList(lexicon, FileText(QUIRBEL_SHIPPED_SECOND_LIST), FileText(QUIRBEL_SHIPPED_SECOND_EXTRAS));
   const Checked checked = CheckTables(FileText(QUIRBEL_DICTIONARY_TABLES), lexicon);
   for (const std::string& fault : checked.faults) ADD_FAILURE() << fault;
   EXPECT_GT(checked.cells, 0u) << QUIRBEL_DICTIONARY_TABLES;

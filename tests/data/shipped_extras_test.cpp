@@ -61,7 +61,7 @@ std::vector<Question> EveryQuestion(const TVerb0& verb) {
 
 // The shipped lists and their side files: verbes.txt, and the second list verbes-mei.txt.
 const std::pair<const char*, const char*> kLists[] = {{QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS},
-                                                      {QUIRBEL_SHIPPED_MORE_LEXICON, QUIRBEL_SHIPPED_MORE_EXTRAS}};
+                                                      {QUIRBEL_SHIPPED_SECOND_LIST, QUIRBEL_SHIPPED_SECOND_EXTRAS}};
 
 // Checks every participle of one side file; returns how many forms it judged.
 std::size_t CheckSecondParticiples(const char* lexiconPath, const char* extrasPath) {
@@ -122,8 +122,8 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
 }
 
 TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {
-  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_MORE_LEXICON,
-                           QUIRBEL_SHIPPED_MORE_EXTRAS}) {
+  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_LIST,
+                           QUIRBEL_SHIPPED_SECOND_EXTRAS}) {
     const std::optional<std::string> bytes = ReadVerbExtrasFile(path);
     ASSERT_TRUE(bytes.has_value()) << path;
     EXPECT_FALSE(FirstInvalidUtf8(*bytes).has_value()) << path;

@@ -27,7 +27,7 @@ struct ShippedList {
   const char* extras;
 };
 const ShippedList kLists[] = {{"verbes.txt", QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS},
-                              {"verbes-mei.txt", QUIRBEL_SHIPPED_MORE_LEXICON, QUIRBEL_SHIPPED_MORE_EXTRAS}};
+                              {"verbes-mei.txt", QUIRBEL_SHIPPED_SECOND_LIST, QUIRBEL_SHIPPED_SECOND_EXTRAS}};
 constexpr std::size_t kListCount = std::size(kLists);
 
 const TVerbs0& Lexicon(std::size_t list = 0) {
@@ -403,8 +403,9 @@ TEST(ShippedLexicon, KeepsTheHelpTextTrue) {
 
   // "Hunn oder sinn": the verbs the help names with their auxiliary.
   const std::pair<const char*, const char*> auxiliaries[] = {
-      {"goen", "S"},        {"fueren", "S"},  {"kommen", "S"}, {"falen", "S"},  {"wuessen", "S"},   {"stierwen", "S"},
-      {"an-schlofen", "S"}, {"bleiwen", "S"}, {"sinn", "S"},   {"danzen", "H"}, {"trëppelen", "H"},
+      {"goen", "S"},      {"fueren", "S"},      {"kommen", "S"},   {"falen", "S"},     {"wuessen", "S"},
+      {"stierwen", "S"},  {"an-schlofen", "S"}, {"bleiwen", "S"},  {"sinn", "S"},      {"danzen", "H"},
+      {"trëppelen", "H"}, {"be-géinen", "S"},   {"geléngen", "S"}, {"geschéien", "S"}, {"passéieren", "S"},
   };
   for (const auto& [infinitive, auxiliary] : auxiliaries) {
     const TVerb0* verb = FindExact(infinitive);

@@ -227,9 +227,9 @@ TEST(JudgeAnswer, BlanksAndACapitalAreForgivenWhenAsked) {
       {"ech si gaangen", true, ""},
       {" ech si gaangen  ", true, "Net gezielt: d'Espacen; de Programm weist: ech si gaangen"},
       {"ech  si\xC2\xA0gaangen", true, "Net gezielt: d'Espacen; de Programm weist: ech si gaangen"},
-      {"Ech si gaangen", true, "Net gezielt: de Grousse Buschtaf um Ufank; de Programm weist: ech si gaangen"},
+      {"Ech si gaangen", true, "Net gezielt: de grousse Buschtaf um Ufank; de Programm weist: ech si gaangen"},
       {" Ech si gaang", true,
-       "En anere Partizip aus dem Wierderbuch; net gezielt: d'Espacen an de Grousse Buschtaf um Ufank; de Programm "
+       "En anere Partizip aus dem Wierderbuch; net gezielt: d'Espacen an de grousse Buschtaf um Ufank; de Programm "
        "weist: ech si gaangen"},
       {"ech Si gaangen", false, "Grouss- a Klengschreiwung"},        // a capital inside is not forgiven
       {"echsi gaangen", false, "Espacen"},                           // nor a missing blank

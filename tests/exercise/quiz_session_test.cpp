@@ -499,7 +499,7 @@ TEST(QuizSession, BlanksAndACapitalAreForgivenOnlyWhenTicked) {
   quiz.AskAndAnswer(kPerfektFirstSingular, " Ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
   EXPECT_EQ(quiz.screen.toolTip,
-            "Net gezielt: d'Espacen an de Grousse Buschtaf um Ufank; de Programm weist: ech si gaangen");
+            "Net gezielt: d'Espacen an de grousse Buschtaf um Ufank; de Programm weist: ech si gaangen");
   EXPECT_EQ(quiz.screen[QuizField::Correct], "1");
   EXPECT_EQ(quiz.screen[QuizField::Mark], "30");
   EXPECT_EQ(quiz.session.Record().Mistakes().size(), 1u);  // the first answer only

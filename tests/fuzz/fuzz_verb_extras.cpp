@@ -1,6 +1,10 @@
 // Any bytes as a side file: every row handed over is well formed, each problem names a
 // line of the file, and the rows written back in the file's format read again as the
-// same rows, without a problem.
+// same rows, without a problem. An input that begins with the byte 0xFF and a count
+// byte c is a template for a file near the reader's limit, its parts separated by bytes
+// 0x01: the first once, the second repeated until the file fills c / 255 of 16 MiB,
+// each copy with every '@' replaced by its number, then the third once; so that
+// millions of distinct rows or participles are read within the fuzzer's time-out.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +14,7 @@
 
 #include "lexicon/text_check.h"
 #include "lexicon/verb_extras.h"
+#include "lexicon/verb_list.h"
 
 namespace {
 
@@ -31,10 +36,32 @@ std::vector<VerbExtrasRow> Rows(std::string_view bytes, std::size_t& problems, s
   return rows;
 }
 
+std::string Expanded(std::string_view input) {
+  if (input.size() < 2 || static_cast<unsigned char>(input[0]) != 0xFF) return std::string(input);
+  const std::size_t target = (kLexiconByteLimit / 255) * static_cast<unsigned char>(input[1]);
+  input.remove_prefix(2);
+  const std::size_t first = input.find('\x01');
+  std::string bytes(input.substr(0, first));
+  if (first == std::string_view::npos) return bytes;
+  input.remove_prefix(first + 1);
+  const std::size_t second = input.find('\x01');
+  const std::string_view body = input.substr(0, second);
+  const std::string_view suffix = second == std::string_view::npos ? std::string_view() : input.substr(second + 1);
+  if (body.empty()) return bytes.append(suffix);
+  bytes.reserve(target + body.size() + suffix.size() + 16);
+  for (std::size_t copy = 0; bytes.size() < target; ++copy)
+    for (const char c : body) {
+      if (c == '@') bytes += std::to_string(copy);
+      else bytes += c;
+    }
+  return bytes.append(suffix);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const std::string expanded = Expanded(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes = expanded;
   std::size_t lines = 1;
   for (std::size_t i = 0; i < bytes.size(); ++i)
     lines += bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n'));

@@ -1,7 +1,9 @@
 #include "lookup/verb_lookup.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "lexicon/verb_lexicon.h"
 #include "lexicon/verb_list.h"
 #include "tests/support/fixture_line.h"
 
@@ -343,6 +345,30 @@ TEST(LookUpVerb, NoEnSettingReachesEveryCell) {
     }
   EXPECT_EQ(LookUpVerb("bewäschen", Fixture(), true).Perfekt.Cell(1, 1), "ech hu bewäsch");
   EXPECT_EQ(shortened.Notes, full.Notes);
+}
+
+}  // namespace
+
+namespace {
+
+// The second list reaches the lookup only joined to the first: then its verb is listed,
+// conjugated as the entry says and without the notes for verbs the program does not know.
+TEST(LookUpVerb, AVerbOfTheSecondListIsListedOnlyWhileJoined) {
+  VerbLexicon first, second;
+  first.Verbs = Lexicon({FixtureLine("ginn", "--  H- I", "geben", "donner", "ginn")});
+  second.Verbs = Lexicon({FixtureLine("op-ginn", "--  HS I", "aufgeben", "abandonner", "ginn")});
+  const auto unsure = [](const VerbLookup& lookup) {
+    return std::any_of(lookup.Notes.begin(), lookup.Notes.end(),
+                       [](const std::string& note) { return note.find("Garantie") != std::string::npos; });
+  };
+  const VerbLookup alone = LookUpVerb("opginn", first.Verbs, false);
+  EXPECT_TRUE(unsure(alone));
+  const VerbLookup joined = LookUpVerb("opginn", JoinedLexicons(first, second).Verbs, false);
+  EXPECT_FALSE(unsure(joined));
+  EXPECT_EQ(joined.WorkingEntry.Infinitive, "op-ginn");
+  EXPECT_EQ(joined.WorkingEntry.German, "aufgeben");
+  EXPECT_EQ(joined.Perfekt.Cell(1, 1), "ech hunn opginn");
+  EXPECT_EQ(joined.Plusquamperfekt.Cell(2, 1), "mir haten opginn");
 }
 
 }  // namespace

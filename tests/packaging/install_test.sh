@@ -17,6 +17,8 @@ share/doc/quirbel2/LICENSE
 share/icons/hicolor/scalable/apps/$id.svg
 share/metainfo/$id.metainfo.xml
 share/quirbel2/verbes-extra.tsv
+share/quirbel2/verbes-mei-extra.tsv
+share/quirbel2/verbes-mei.txt
 share/quirbel2/verbes.txt"
 found=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$found" = "$expected" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$expected") <(echo "$found"))"

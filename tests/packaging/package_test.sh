@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The .deb that `make package` builds holds the program, verbtable, the lexicon and its
-# side file, the chart library, the desktop entry (pointing into /usr), the metainfo and
+# The .deb that `make package` builds holds the program, verbtable, the two lists with
+# their side files, the chart library, the desktop entry (pointing into /usr), the metainfo and
 # the icon, and depends on Qt Widgets, Qt Charts and SQLite through dpkg-shlibdeps.
 set -u
 build=$1 id=$2
@@ -15,6 +15,7 @@ listing=$(dpkg-deb -c "$deb" | awk '{ print $NF }')
 for path in ./usr/bin/quirbel2 ./usr/bin/verbtable ./usr/lib/quirbel2/libquirbel2-charts.so \
             ./usr/share/quirbel2/verbes.txt \
             ./usr/share/quirbel2/verbes-extra.tsv \
+            ./usr/share/quirbel2/verbes-mei.txt ./usr/share/quirbel2/verbes-mei-extra.tsv \
             "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/doc/quirbel2/LICENSE; do
   grep -qx -- "$path" <<<"$listing" || fail "$path is not in the package"

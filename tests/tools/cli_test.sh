@@ -101,6 +101,25 @@ expect 2 "^verbtable: $dir/unreadable/verbes-extra.tsv: Is a directory\$" -- --l
 expect 2 "^verbtable: $dir/unreadable/verbes-extra.tsv: Is a directory\$" -- --lexicon "$dir/unreadable/verbes.txt" --english
 expect 0 "^0	kafen	" -- --lexicon "$dir/unreadable/verbes.txt"
 expect 2 '^verbtable: --english belongs to the table' -- --lexicon "$dir/ok.txt" --english kafen
+# The second list beside verbes.txt: read on its own with its own side file, checked with the first.
+mkdir "$dir/two"
+cp "$dir/ok.txt" "$dir/two/verbes.txt"
+printf 'of-kafen            --  HS T  abkaufen            racheter\n' >"$dir/two/verbes-mei.txt"
+printf 'infinitive\tparticiples\ten\tother_auxiliary\tpersons\nof-kafen\t\tto buy off\t\t\n' >"$dir/two/verbes-mei-extra.tsv"
+expect 0 "^0	ofkafen	ofgekaaft	.*	to buy off\$" -- --lexicon "$dir/two/verbes-mei.txt" --english
+expect 0 "^$dir/two/verbes-mei.txt: 1 entries, no problems found\$" -- --lexicon "$dir/two/verbes.txt" --check
+expect 0 "^$dir/two/verbes.txt: 1 entries, no problems found\$" -- --lexicon "$dir/two/verbes.txt" --check
+printf 'of-kafen            --  HS T  abkaufen            racheter\nkafen               --  H- T  kaufen              acheter\n' \
+  >"$dir/two/verbes-mei.txt"
+expect 1 "^$dir/two/verbes-mei.txt:2: 'kafen' is in verbes.txt too, on line 1\$" -- --lexicon "$dir/two/verbes.txt" --check
+expect 1 "^$dir/two/verbes-mei.txt:2: no row for 'kafen' in the side file\$" -- --lexicon "$dir/two/verbes.txt" --check
+printf 'of-kafen            X-  HS T  abkaufen            racheter\n' >"$dir/two/verbes-mei.txt"
+expect 1 "^$dir/two/verbes-mei.txt:1: kind 'X'" -- --lexicon "$dir/two/verbes.txt" --check
+rm "$dir/two/verbes-mei.txt" && mkdir "$dir/two/verbes-mei.txt"
+expect 2 "^verbtable: $dir/two/verbes-mei.txt: Is a directory\$" -- --lexicon "$dir/two/verbes.txt" --check
+# Another name than verbes.txt has no second list beside it.
+cp "$dir/ok.txt" "$dir/two/other.txt"
+expect 0 "^$dir/two/other.txt: 1 entries, no problems found\$" -- --lexicon "$dir/two/other.txt" --check
 # Neither a Unicode line break nor a stray byte reaches the output bare.
 printf 'ka\342\200\250fen\351             --  H- T  kaufen              acheter\n' >"$dir/breaks.txt"
 [ "$("$tool" --lexicon "$dir/breaks.txt" | cut -f2)" = 'ka\xE2\x80\xA8fen\xE9' ] || { echo "FAIL: U+2028 or a stray byte"; fail=1; }
