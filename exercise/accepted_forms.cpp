@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/conjugate.h"
+#include "engine/sound_rules.h"
 #include "engine/word_tables.h"
 #include "exercise/answer_check.h"
 #include "exercise/text_folding.h"
@@ -24,6 +25,7 @@ class FormList {
     if (texts_.insert(form.Text).second) forms_.push_back(std::move(form));
   }
 
+  const std::vector<AcceptedForm>& Forms() const { return forms_; }
   std::vector<AcceptedForm> Take() { return std::move(forms_); }
 
  private:
@@ -47,6 +49,30 @@ void AddForms(FormList& forms, const Question& q, const TVerb0& verb, const TVer
                Conjugate(verb, participle, "", 0, "", !q.NoEnEndings), otherAuxiliary});
 }
 
+// The dictionary's tables keep the auxiliary's n before "sech" ("si hunn sech gekëmmert",
+// "si haten sech gekëmmert"), which a learner may have learnt there: each form so far
+// again with that n.
+void AddAuxiliaryWithItsNBeforeSech(FormList& forms, const Question& q, const std::optional<TVerb0>& other) {
+  std::vector<std::pair<std::string, std::string>> joins;  // the auxiliary as joined, and with its n
+  for (const TVerb0* verb : {&q.Verb, other ? &*other : nullptr}) {
+    if (!verb) continue;
+    const std::optional<CompoundWords> words = CompoundFormWords(*verb, q.Tense, q.Number, q.Person, q.Gender);
+    if (!words || words->Reflexive != "sech") continue;
+    const std::string full(words->Auxiliary);
+    const std::string joined = ApplyNRule(full, std::string(words->Reflexive));
+    if (joined != full) joins.push_back({" " + joined + " sech ", " " + full + " sech "});
+  }
+  if (joins.empty()) return;
+  const std::vector<AcceptedForm> sofar = forms.Forms();
+  for (const AcceptedForm& form : sofar)
+    for (const auto& [joined, full] : joins)
+      if (const std::size_t at = form.Text.find(joined); at != std::string::npos) {
+        AcceptedForm withN = form;
+        withN.Text.replace(at, joined.size(), full);
+        forms.Add(std::move(withN));
+      }
+}
+
 }  // namespace
 
 std::optional<TVerb0> WithOtherAuxiliary(const TVerb0& verb, const TVerbExtras* extras) {
@@ -63,8 +89,10 @@ std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* ex
   if (q.ExpectedAnswer != Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings)) return forms.Take();
 
   AddForms(forms, q, q.Verb, extras, allowances, false);
-  if (const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, extras); other && allowances.OtherAuxiliary)
-    AddForms(forms, q, *other, extras, allowances, true);
+  const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, extras);
+  if (other && allowances.OtherAuxiliary) AddForms(forms, q, *other, extras, allowances, true);
+  if (allowances.SecondParticiples)  // a form the dictionary prints, as its other participles are
+    AddAuxiliaryWithItsNBeforeSech(forms, q, allowances.OtherAuxiliary ? other : std::nullopt);
   return forms.Take();
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "engine/sound_rules.h"
 #include "engine/word_tables.h"
 #include "exercise/exercise_record.h"
 #include "exercise/mistake_labels.h"
@@ -74,9 +75,10 @@ std::optional<Cell> ReadCell(const std::string& text) {
   return cell;
 }
 
-// The typed forms of a cell for one question: the first alternative as printed, the
-// others with the n-rule of the word before them. An optional reflexive is written for
-// a pronominal entry and left out for another, each with the n-rule before what follows.
+// The typed forms of a cell for one question: the first alternative as printed after the
+// pronoun, which takes the n-rule before it ("hie war"), the others with the n-rule of
+// the word before them. An optional reflexive is written for a pronominal entry and left
+// out for another, each with the n-rule before what follows.
 std::vector<std::string> TypedForms(const Question& q, const Cell& cell) {
   TVerb0 verb = q.Verb;
   verb.Auxiliary = std::string(1, cell.auxiliary);
@@ -84,7 +86,7 @@ std::vector<std::string> TypedForms(const Question& q, const Cell& cell) {
   std::vector<std::string> forms;
   for (std::size_t i = 0; i < cell.participles.size(); ++i)
     forms.push_back(i == 0 && !cell.optionalReflexive
-                        ? pronoun + " " + cell.firstForm
+                        ? ApplyNRule(pronoun, cell.firstForm) + " " + cell.firstForm
                         : ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, cell.participles[i]));
   return forms;
 }

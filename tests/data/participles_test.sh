@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The participle and the auxiliary that verbtable prints for each entry are the ones the
 # dictionary entry gives, as recorded in the table of sources (one row per entry, in file
-# order), with the optional -en kept and with it dropped.
+# order, after the rows of the lists before it: SKIP rows), with the optional -en kept
+# and with it dropped.
 set -u
-tool=$1 lexicon=$2 sources=$3
-rows=$(tail -n +2 "$sources")
+tool=$1 lexicon=$2 sources=$3 skip=${4:-0}
 status=0
 for mode in "" --no-en; do
   table=$("$tool" --lexicon "$lexicon" $mode) || { echo "FAIL: verbtable $mode exited with $?"; exit 1; }
+  rows=$(tail -n +$((2 + skip)) "$sources" | head -n "$(wc -l <<<"$table")")
   if [ "$(wc -l <<<"$table")" != "$(wc -l <<<"$rows")" ]; then
     echo "FAIL: $(wc -l <<<"$table") entries but $(wc -l <<<"$rows") rows of sources"; exit 1
   fi

@@ -59,9 +59,15 @@ std::vector<Question> EveryQuestion(const TVerb0& verb) {
   return questions;
 }
 
-TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
-  const std::optional<std::string> bytes = ReadVerbExtrasFile(QUIRBEL_SHIPPED_EXTRAS);
-  ASSERT_TRUE(bytes.has_value()) << QUIRBEL_SHIPPED_EXTRAS << " is shipped with the lexicon";
+// The shipped lists and their side files: verbes.txt, and the second list verbes-mei.txt.
+const std::pair<const char*, const char*> kLists[] = {{QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS},
+                                                      {QUIRBEL_SHIPPED_SECOND_LIST, QUIRBEL_SHIPPED_SECOND_EXTRAS}};
+
+// Checks every participle of one side file; returns how many forms it judged.
+std::size_t CheckSecondParticiples(const char* lexiconPath, const char* extrasPath) {
+  const std::optional<std::string> bytes = ReadVerbExtrasFile(extrasPath);
+  EXPECT_TRUE(bytes.has_value()) << extrasPath << " is shipped with the lexicon";
+  if (!bytes) return 0;
   std::vector<VerbExtrasRow> rows;
   ReadVerbExtras(
       *bytes, [&](VerbExtrasRow&& row) { rows.push_back(std::move(row)); },
@@ -69,11 +75,12 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
   const VerbExtras extras = ParseVerbExtras(*bytes);
 
   std::map<std::string, TVerb0> lexicon;
-  for (const TVerb0& verb : LoadVerbList(QUIRBEL_SHIPPED_LEXICON)) lexicon.emplace(verb.Infinitive, verb);
+  for (const TVerb0& verb : LoadVerbList(lexiconPath)) lexicon.emplace(verb.Infinitive, verb);
   std::size_t checked = 0;
   for (const VerbExtrasRow& row : rows) {
     const auto entry = lexicon.find(row.infinitive);
-    ASSERT_NE(entry, lexicon.end()) << row.infinitive;
+    EXPECT_NE(entry, lexicon.end()) << extrasPath << ": " << row.infinitive;
+    if (entry == lexicon.end()) continue;
     for (const std::string& participle : row.extras.Participles)
       for (const Question& q : EveryQuestion(entry->second)) {
         SCOPED_TRACE(row.infinitive + " " + q.Description + ": " + participle);
@@ -81,7 +88,8 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
         // The expected form with the participle in its place, the word before it as the
         // n-rule writes it before the new participle.
         const std::vector<std::string> words = Words(form), expected = Words(q.ExpectedAnswer);
-        ASSERT_EQ(words.size(), expected.size());
+        EXPECT_EQ(words.size(), expected.size());
+        if (words.size() != expected.size()) continue;
         EXPECT_EQ(words.back(), participle);
         for (std::size_t i = 0; i + 1 < words.size(); ++i)
           EXPECT_TRUE(i + 2 == words.size() ? SameOrNDropped(words[i], expected[i]) : words[i] == expected[i]);
@@ -93,7 +101,18 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
         ++checked;
       }
   }
-  EXPECT_GT(checked, 0u) << "no second participle in the side file";
+  return checked;
+}
+
+TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
+  for (const auto& [lexiconPath, extrasPath] : kLists)
+    EXPECT_GT(CheckSecondParticiples(lexiconPath, extrasPath), 0u) << "no second participle in " << extrasPath;
+
+  const std::optional<std::string> bytes = ReadVerbExtrasFile(QUIRBEL_SHIPPED_EXTRAS);
+  ASSERT_TRUE(bytes.has_value());
+  const VerbExtras extras = ParseVerbExtras(*bytes);
+  std::map<std::string, TVerb0> lexicon;
+  for (const TVerb0& verb : LoadVerbList(QUIRBEL_SHIPPED_LEXICON)) lexicon.emplace(verb.Infinitive, verb);
 
   // The help's example: "ech si gaang" nieft "ech si gaangen".
   const TVerbExtras* goen = FindVerbExtras(extras, "goen");
@@ -103,7 +122,8 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
 }
 
 TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {
-  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS}) {
+  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_LIST,
+                           QUIRBEL_SHIPPED_SECOND_EXTRAS}) {
     const std::optional<std::string> bytes = ReadVerbExtrasFile(path);
     ASSERT_TRUE(bytes.has_value()) << path;
     EXPECT_FALSE(FirstInvalidUtf8(*bytes).has_value()) << path;

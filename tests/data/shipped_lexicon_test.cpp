@@ -1,6 +1,7 @@
-// The lexicon shipped in data/: its size, its forms, its agreement with the table of
-// dictionary sources, its side file of second participles and English glosses, and the
-// facts about it that the help text tells the learner.
+// The lexicons shipped in data/, verbes.txt and the second list verbes-mei.txt: their
+// sizes, their forms, their agreement with the table of dictionary sources, their side
+// files of second participles and English glosses, and the facts about them that the help
+// text tells the learner.
 
 #include <algorithm>
 #include <fstream>
@@ -19,9 +20,23 @@
 
 namespace {
 
-const TVerbs0& Lexicon() {
-  static const TVerbs0 verbs = LoadVerbList(QUIRBEL_SHIPPED_LEXICON);
-  return verbs;
+// The two lists, in the order of their rows in the table of sources.
+struct ShippedList {
+  const char* name;
+  const char* lexicon;
+  const char* extras;
+};
+const ShippedList kLists[] = {{"verbes.txt", QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS},
+                              {"verbes-mei.txt", QUIRBEL_SHIPPED_SECOND_LIST, QUIRBEL_SHIPPED_SECOND_EXTRAS}};
+constexpr std::size_t kListCount = std::size(kLists);
+
+const TVerbs0& Lexicon(std::size_t list = 0) {
+  static const std::vector<TVerbs0> lists = [] {
+    std::vector<TVerbs0> out;
+    for (const ShippedList& shipped : kLists) out.push_back(LoadVerbList(shipped.lexicon));
+    return out;
+  }();
+  return lists.at(list);
 }
 
 // One row of data/verbes-sources.tsv: the entry of the Lëtzebuerger Online Dictionnaire
@@ -56,6 +71,17 @@ const std::vector<Source>& Sources() {
     return out;
   }();
   return rows;
+}
+
+// The rows of one list: those of verbes.txt come first, then those of verbes-mei.txt.
+std::vector<Source> SourcesOf(std::size_t list) {
+  std::size_t first = 0;
+  for (std::size_t earlier = 0; earlier < list; ++earlier) first += Lexicon(earlier).size();
+  const std::vector<Source>& all = Sources();
+  if (first >= all.size()) return {};
+  return std::vector<Source>(
+      all.begin() + static_cast<std::ptrdiff_t>(first),
+      all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), first + Lexicon(list).size())));
 }
 
 // The LOD spells an entry id as its lemma in capitals without diacritics, blanks or
@@ -94,15 +120,18 @@ bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// In either list, since the help holds with the second list ticked too.
 const TVerb0* FindTyped(const std::string& typed) {
-  for (const TVerb0& verb : Lexicon())
-    if (MatchesTypedVerb(typed, verb.Infinitive)) return &verb;
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (const TVerb0& verb : Lexicon(list))
+      if (MatchesTypedVerb(typed, verb.Infinitive)) return &verb;
   return nullptr;
 }
 
 const TVerb0* FindExact(const std::string& infinitive) {
-  for (const TVerb0& verb : Lexicon())
-    if (verb.Infinitive == infinitive) return &verb;
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (const TVerb0& verb : Lexicon(list))
+      if (verb.Infinitive == infinitive) return &verb;
   return nullptr;
 }
 
@@ -110,62 +139,84 @@ std::string Participle(const TVerb0& verb) { return Conjugate(verb, "Partizip", 
 
 TEST(ShippedLexicon, HoldsFourHundredDistinctVerbs) {
   ASSERT_EQ(Lexicon().size(), 400u);
+  // with the second list ticked the drill knows at least 800 verbs
+  ASSERT_GE(Lexicon(1).size(), 400u);
   std::set<std::string> seen;
-  for (const TVerb0& verb : Lexicon()) EXPECT_TRUE(seen.insert(verb.Infinitive).second) << verb.Infinitive;
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (const TVerb0& verb : Lexicon(list))
+      EXPECT_TRUE(seen.insert(verb.Infinitive).second) << kLists[list].name << ": " << verb.Infinitive;
+}
+
+// With both lists the lookup finds each entry by its own infinitive, not one of the other
+// list that the same typed text matches (of-huelen, then ofhuelen).
+TEST(ShippedLexicon, TheListsHideNoEntryOfEachOther) {
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (std::size_t other = 0; other < kListCount; ++other) {
+      if (other == list) continue;
+      for (const TVerb0& verb : Lexicon(list))
+        for (const TVerb0& found : Lexicon(other))
+          EXPECT_FALSE(MatchesTypedVerb(DisplayInfinitive(verb.Infinitive, "-"), found.Infinitive))
+              << kLists[list].name << " " << verb.Infinitive << " is found as " << kLists[other].name << " "
+              << found.Infinitive;
+    }
 }
 
 TEST(ShippedLexicon, EveryEntryGivesEveryForm) {
   const std::pair<const char*, int> persons[] = {{"singulier", 1}, {"singulier", 2}, {"singulier", 3},
                                                  {"pluriel", 1},   {"pluriel", 2},   {"pluriel", 3}};
-  for (const TVerb0& verb : Lexicon()) {
-    for (const bool noEn : {false, true}) {
-      EXPECT_FALSE(Conjugate(verb, "Partizip", "", 0, "", noEn).empty()) << verb.Infinitive;
-      for (const char* tense : {"Perfekt", "Plusquamperfekt"})
-        for (const auto& [number, person] : persons)
-          for (const char* gender : {"m", "f", "n"}) {
-            const std::string form = Conjugate(verb, tense, number, person, gender, noEn);
-            // pronoun, auxiliary and participle at the least, the last one not empty
-            EXPECT_GE(std::count(form.begin(), form.end(), ' '), 2) << verb.Infinitive << ": " << form;
-            EXPECT_NE(form.back(), ' ') << verb.Infinitive << ": " << form;
-          }
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (const TVerb0& verb : Lexicon(list)) {
+      for (const bool noEn : {false, true}) {
+        EXPECT_FALSE(Conjugate(verb, "Partizip", "", 0, "", noEn).empty()) << verb.Infinitive;
+        for (const char* tense : {"Perfekt", "Plusquamperfekt"})
+          for (const auto& [number, person] : persons)
+            for (const char* gender : {"m", "f", "n"}) {
+              const std::string form = Conjugate(verb, tense, number, person, gender, noEn);
+              // pronoun, auxiliary and participle at the least, the last one not empty
+              EXPECT_GE(std::count(form.begin(), form.end(), ' '), 2) << verb.Infinitive << ": " << form;
+              EXPECT_NE(form.back(), ' ') << verb.Infinitive << ": " << form;
+            }
+      }
     }
-  }
 }
 
 TEST(ShippedLexicon, AgreesWithTheRecordedDictionaryForms) {
-  ASSERT_EQ(Sources().size(), Lexicon().size());
-  for (std::size_t i = 0; i < Lexicon().size(); ++i) {
-    const TVerb0& verb = Lexicon()[i];
-    const Source& row = Sources()[i];
-    ASSERT_EQ(row.infinitive, verb.Infinitive) << "sources row " << i + 2 << " is out of order";
+  std::size_t entries = 0;
+  for (std::size_t list = 0; list < kListCount; ++list) entries += Lexicon(list).size();
+  ASSERT_EQ(Sources().size(), entries);
+  for (std::size_t list = 0, before = 0; list < kListCount; before += Lexicon(list).size(), ++list)
+    for (std::size_t i = 0; i < Lexicon(list).size(); ++i) {
+      const TVerb0& verb = Lexicon(list)[i];
+      const Source& row = Sources()[before + i];
+      ASSERT_EQ(row.infinitive, verb.Infinitive) << "sources row " << before + i + 2 << " is out of order";
 
-    // The entry can be found again: an id that belongs to the lemma, its letter file,
-    // the offset it was read at, and the sense the glosses translate.
-    const std::string stem = IdStem(row.lemma);
-    EXPECT_FALSE(stem.empty()) << verb.Infinitive << ": lemma " << row.lemma;
-    EXPECT_TRUE(row.entryId.size() > stem.size() && row.entryId.compare(0, stem.size(), stem) == 0 &&
-                AllDigits(row.entryId.substr(stem.size())))
-        << verb.Infinitive << ": entry " << row.entryId << " is not an id of " << row.lemma;
-    EXPECT_EQ(row.file, LetterFile(row.lemma)) << verb.Infinitive;
-    EXPECT_TRUE(AllDigits(row.offset)) << verb.Infinitive << ": offset " << row.offset;
-    EXPECT_FALSE(row.senseUsed.empty()) << verb.Infinitive << ": no sense recorded for the glosses";
+      // The entry can be found again: an id that belongs to the lemma, its letter file,
+      // the offset it was read at, and the sense the glosses translate.
+      const std::string stem = IdStem(row.lemma);
+      EXPECT_FALSE(stem.empty()) << verb.Infinitive << ": lemma " << row.lemma;
+      EXPECT_TRUE(row.entryId.size() > stem.size() && row.entryId.compare(0, stem.size(), stem) == 0 &&
+                  AllDigits(row.entryId.substr(stem.size())))
+          << verb.Infinitive << ": entry " << row.entryId << " is not an id of " << row.lemma;
+      EXPECT_EQ(row.file, LetterFile(row.lemma)) << verb.Infinitive;
+      EXPECT_TRUE(AllDigits(row.offset)) << verb.Infinitive << ": offset " << row.offset;
+      EXPECT_FALSE(row.senseUsed.empty()) << verb.Infinitive << ": no sense recorded for the glosses";
 
-    std::istringstream others(row.otherForms);
-    std::set<std::string> forms{row.participle};
-    for (std::string form; others >> form;) forms.insert(form);
-    EXPECT_TRUE(forms.count(Participle(verb))) << verb.Infinitive << " builds " << Participle(verb);
-    // Without the optional -en the participle must still be one the dictionary gives.
-    const std::string shortened = Conjugate(verb, "Partizip", "", 0, "", true);
-    EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
+      std::istringstream others(row.otherForms);
+      std::set<std::string> forms{row.participle};
+      for (std::string form; others >> form;) forms.insert(form);
+      EXPECT_TRUE(forms.count(Participle(verb))) << verb.Infinitive << " builds " << Participle(verb);
+      // Without the optional -en the participle must still be one the dictionary gives.
+      const std::string shortened = Conjugate(verb, "Partizip", "", 0, "", true);
+      EXPECT_TRUE(forms.count(shortened)) << verb.Infinitive << " builds " << shortened << " without -en";
 
-    if (row.auxiliary.empty()) {
-      EXPECT_NE(row.note.find("auxiliary not given"), std::string::npos)
-          << verb.Infinitive << ": no auxiliary recorded and no reason given";
-    } else {
-      ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
-      EXPECT_EQ(verb.Auxiliary, row.auxiliary == "hunn" ? "H" : "S") << verb.Infinitive;
+      if (row.auxiliary.empty()) {
+        EXPECT_NE(row.note.find("auxiliary not given"), std::string::npos)
+            << verb.Infinitive << ": no auxiliary recorded and no reason given";
+      } else {
+        ASSERT_TRUE(row.auxiliary == "hunn" || row.auxiliary == "sinn") << row.auxiliary;
+        EXPECT_EQ(verb.Auxiliary, row.auxiliary == "hunn" ? "H" : "S") << verb.Infinitive;
+      }
     }
-  }
 }
 
 // The side file data/verbes-extra.tsv: its rows, and every way a line breaks its format.
@@ -238,9 +289,13 @@ SideFile ReadSideFile(const std::string& path) {
   return out;
 }
 
-const SideFile& ShippedSideFile() {
-  static const SideFile side = ReadSideFile(QUIRBEL_SHIPPED_EXTRAS);
-  return side;
+const SideFile& ShippedSideFile(std::size_t list) {
+  static const std::vector<SideFile> sides = [] {
+    std::vector<SideFile> out;
+    for (const ShippedList& shipped : kLists) out.push_back(ReadSideFile(shipped.extras));
+    return out;
+  }();
+  return sides.at(list);
 }
 
 // The forms a sources row gives that its note sets apart as no participle variant
@@ -256,48 +311,59 @@ std::set<std::string> NotVariants(const std::string& note) {
 }
 
 TEST(ShippedSideFile, KeepsItsFormat) {
-  for (const std::string& problem : ShippedSideFile().problems) ADD_FAILURE() << "verbes-extra.tsv: " << problem;
+  for (std::size_t list = 0; list < kListCount; ++list)
+    for (const std::string& problem : ShippedSideFile(list).problems)
+      ADD_FAILURE() << kLists[list].extras << ": " << problem;
 }
 
 TEST(ShippedSideFile, HasOneRowPerEntryInTheLexiconsOrder) {
-  const std::vector<Extra>& rows = ShippedSideFile().rows;
-  ASSERT_EQ(rows.size(), Lexicon().size());
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    ASSERT_EQ(rows[i].infinitive, Lexicon()[i].Infinitive) << "side file row " << i + 1 << " is out of order";
+  for (std::size_t list = 0; list < kListCount; ++list) {
+    const std::vector<Extra>& rows = ShippedSideFile(list).rows;
+    ASSERT_EQ(rows.size(), Lexicon(list).size()) << kLists[list].extras;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      ASSERT_EQ(rows[i].infinitive, Lexicon(list)[i].Infinitive)
+          << kLists[list].extras << " row " << i + 1 << " is out of order";
+  }
 }
 
 // Every other participle the sources row records is listed, apart from the form the
 // program builds (with the optional -en and without) and the forms its note sets apart;
 // nothing else is.
 TEST(ShippedSideFile, ListsTheDictionarysOtherParticiples) {
-  const std::vector<Extra>& rows = ShippedSideFile().rows;
-  ASSERT_EQ(rows.size(), Lexicon().size());
-  ASSERT_EQ(Sources().size(), Lexicon().size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const TVerb0& verb = Lexicon()[i];
-    const Source& source = Sources()[i];
-    const std::set<std::string> built = {Participle(verb), Conjugate(verb, "Partizip", "", 0, "", true)};
-    const std::set<std::string> setApart = NotVariants(source.note);
+  for (std::size_t list = 0; list < kListCount; ++list) {
+    const std::vector<Extra>& rows = ShippedSideFile(list).rows;
+    const std::vector<Source> sources = SourcesOf(list);
+    ASSERT_EQ(rows.size(), Lexicon(list).size()) << kLists[list].extras;
+    ASSERT_EQ(sources.size(), Lexicon(list).size()) << kLists[list].name;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const TVerb0& verb = Lexicon(list)[i];
+      const Source& source = sources[i];
+      const std::set<std::string> built = {Participle(verb), Conjugate(verb, "Partizip", "", 0, "", true)};
+      const std::set<std::string> setApart = NotVariants(source.note);
 
-    std::set<std::string> expected;
-    std::istringstream others(source.otherForms);
-    std::vector<std::string> given{source.participle};
-    for (std::string form; others >> form;) given.push_back(form);
-    for (const std::string& form : given)
-      if (!built.count(form) && !setApart.count(form)) expected.insert(form);
+      std::set<std::string> expected;
+      std::istringstream others(source.otherForms);
+      std::vector<std::string> given{source.participle};
+      for (std::string form; others >> form;) given.push_back(form);
+      for (const std::string& form : given)
+        if (!built.count(form) && !setApart.count(form)) expected.insert(form);
 
-    const std::set<std::string> listed(rows[i].participles.begin(), rows[i].participles.end());
-    EXPECT_EQ(listed.size(), rows[i].participles.size()) << verb.Infinitive << ": a participle listed twice";
-    EXPECT_EQ(listed, expected) << verb.Infinitive;
+      const std::set<std::string> listed(rows[i].participles.begin(), rows[i].participles.end());
+      EXPECT_EQ(listed.size(), rows[i].participles.size()) << verb.Infinitive << ": a participle listed twice";
+      EXPECT_EQ(listed, expected) << verb.Infinitive;
+    }
   }
 }
 
 TEST(ShippedSideFile, GlossesEveryEntryTheDictionaryGivesAnEnglishSenseFor) {
-  const std::vector<Extra>& rows = ShippedSideFile().rows;
-  ASSERT_EQ(rows.size(), Sources().size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const bool noSense = Sources()[i].senseUsed.rfind("(no English sense", 0) == 0;
-    EXPECT_EQ(rows[i].en.empty(), noSense) << rows[i].infinitive << ": \"" << rows[i].en << "\"";
+  for (std::size_t list = 0; list < kListCount; ++list) {
+    const std::vector<Extra>& rows = ShippedSideFile(list).rows;
+    const std::vector<Source> sources = SourcesOf(list);
+    ASSERT_EQ(rows.size(), sources.size()) << kLists[list].extras;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const bool noSense = sources[i].senseUsed.rfind("(no English sense", 0) == 0;
+      EXPECT_EQ(rows[i].en.empty(), noSense) << rows[i].infinitive << ": \"" << rows[i].en << "\"";
+    }
   }
 }
 

@@ -49,6 +49,14 @@ TEST(AcceptedForms, TheExpectedFormThenTheDictionarysOthers) {
       {Asked(halen, "Perfekt", "pluriel", 2), {}, {"dir hutt gehalen", "dir hutt gehal"}},
       {Asked(halen, "Partizip", "", 0, true), {}, {"gehal", "gehalen"}},
       {Asked(waeschen, "Perfekt", "pluriel", 1), {}, {"mir hunn äis gewäschen", "mir hunn äis gewäsch"}},
+      // The auxiliary before "sech" also with the n the dictionary's tables keep.
+      {Asked(waeschen, "Perfekt", "pluriel", 3),
+       {},
+       {"si hu sech gewäschen", "si hu sech gewäsch", "si hunn sech gewäschen", "si hunn sech gewäsch"}},
+      {Asked(waeschen, "Plusquamperfekt", "pluriel", 3),
+       {true, false},
+       {"si hate sech gewäschen", "si haten sech gewäschen"}},
+      {Asked(waeschen, "Perfekt", "singulier", 3), {true, false}, {"hien huet sech gewäschen"}},
       {Asked(halen, "Partizip", "", 0), {true, false}, {"gehalen"}},
       {Asked(goen, "Perfekt", "singulier", 1), {false, true}, {"ech si gaangen"}},  // goen has no -en to drop
       {Asked(goen, "Perfekt", "singulier", 1), kExpectedFormOnly, {"ech si gaangen"}},
