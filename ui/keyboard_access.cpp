@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <utility>
 
+#include "ui/accessible_role.h"
+
 namespace {
 
 class EnterFilter final : public QObject {
@@ -64,6 +66,8 @@ class ToolTipWithFocus final : public QObject {
  public:
   explicit ToolTipWithFocus(QWidget* control) : QObject(control), control_(control), tip_(new QLabel(control)) {
     tip_->setWindowFlags(Qt::ToolTip);
+    // Read as the tooltip it stands in for, not as a window of its own.
+    SetAccessibleRole(tip_, QAccessible::ToolTip);
     tip_->setObjectName(control->objectName() + QStringLiteral("ToolTip"));
     tip_->setTextFormat(Qt::PlainText);
     tip_->setForegroundRole(QPalette::ToolTipText);

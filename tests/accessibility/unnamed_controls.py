@@ -140,6 +140,11 @@ def main():
         xdotool("type", "--delay", "20", "ech")
         xdotool("key", "Tab", "space")
         wait_for("verdict in the answer's description", lambda: answer.description.startswith("Falsch! Richteg = "))
+        # Back from the button: first the verdict, which has more to say after a wrong
+        # answer than it shows, then the answer.
+        verdict_field = find(quiz, pyatspi.ROLE_TEXT, "Bewäertung")
+        xdotool("key", "shift+Tab")
+        wait_for("focus on the verdict", lambda: verdict_field.getState().contains(pyatspi.STATE_FOCUSED))
         xdotool("key", "shift+Tab")
         wait_for("focus back in the answer", lambda: answer.getState().contains(pyatspi.STATE_FOCUSED))
         pump(0.5)
@@ -173,7 +178,8 @@ def main():
 
         titles = []
         for shown in application:
-            if shown is not None:
+            # The verdict's tooltip, shown while the verdict has the focus, is no window.
+            if shown is not None and shown.getRole() != pyatspi.ROLE_TOOL_TIP:
                 titles.append(shown.name)
                 findings += unnamed_in(shown, shown.name)
                 if shown.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG):
