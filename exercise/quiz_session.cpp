@@ -49,7 +49,12 @@ QuizUpdate QuizSession::Reset(int newLength) {
 QuizUpdate QuizSession::Press(const std::string& typed) { return asking_ ? Judge(typed) : Ask(); }
 
 QuizUpdate QuizSession::EnterInAnswer(const std::string& typed) {
-  if (!settings_.AnswerWithEnter || (asking_ && IsNoAttempt(typed))) return {};
+  if (!settings_.AnswerWithEnter) return {};
+  return Submit(typed);
+}
+
+QuizUpdate QuizSession::Submit(const std::string& typed) {
+  if (asking_ && IsNoAttempt(typed)) return {};
   return Press(typed);
 }
 

@@ -66,6 +66,9 @@ class QuizSession {
   // nothing; nothing either for an answer of blanks or nothing to a question asked, so
   // that an Enter too many never judges an answer not yet typed.
   QuizUpdate EnterInAnswer(const std::string& typed);
+  // Enter in the answer field of a view where Enter always answers (the page): the
+  // button's step, ticked or not, but for the Enter too many as above.
+  QuizUpdate Submit(const std::string& typed);
   // At any moment; a pending question is dropped without being counted.
   QuizUpdate NewExercise();
   // A new exercise of the questions answered wrong in this one; as NewExercise().

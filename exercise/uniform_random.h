@@ -13,11 +13,13 @@ class UniformRandom {
   virtual int Below(int bound) = 0;
 };
 
-// The program's generator, seeded from the tick count.
+// The program's generator, seeded from the tick count. Its draws for a seed are the same
+// with every standard library (the distributions of <random> are not), so that the page
+// and the desktop ask the same questions for the same seed.
 class SeededRandom final : public UniformRandom {
  public:
   void Seed(std::uint32_t seed) override { engine_.seed(seed); }
-  int Below(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
+  int Below(int bound) override;
 
  private:
   std::mt19937 engine_;

@@ -118,6 +118,10 @@ TrainerUpdate Trainer::EnterInAnswer(const std::string& typed) {
   return WhenFree([this, typed] { return Judge([&] { return session_.EnterInAnswer(typed); }); });
 }
 
+TrainerUpdate Trainer::SubmitAnswer(const std::string& typed) {
+  return WhenFree([this, typed] { return Judge([&] { return session_.Submit(typed); }); });
+}
+
 TrainerUpdate Trainer::NewExercise() {
   return WhenFree([this] {
     TrainerUpdate update;
@@ -210,6 +214,22 @@ TrainerUpdate Trainer::KeepProgress(bool ticked) {
                  });
     return TrainerUpdate();
   });
+}
+
+namespace {
+
+// The store's path in brackets, after a blank; nothing without one.
+std::string NamedStore(const std::string& path) { return path.empty() ? "" : " (" + path + ")"; }
+
+}  // namespace
+
+std::string Trainer::KeepProgressToolTip() const {
+  return "All Äntwerten an d'Astellunge späicheren" + NamedStore(progress_.Path()) +
+         ". Si bleiwen do, bis se mat \"Fortschrëtt läschen\" geläscht ginn.";
+}
+
+std::string Trainer::RemoveProgressToolTip() const {
+  return "All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen" + NamedStore(progress_.Path()) + ".";
 }
 
 YesNoQuestion Trainer::RemoveProgressQuestion() const {

@@ -88,6 +88,9 @@ class Trainer final : private AnswerJournal {
   TrainerUpdate Press(const std::string& typed);
   // Enter in the answer: the button's act when "Mat Enter äntweren" is ticked.
   TrainerUpdate EnterInAnswer(const std::string& typed);
+  // Enter in the answer of a view where Enter always answers (the page): the button's
+  // act, but an Enter in an answer of nothing judges nothing.
+  TrainerUpdate SubmitAnswer(const std::string& typed);
   TrainerUpdate NewExercise();
   TrainerUpdate RepeatMistakes();
   // While progress is kept: an exercise of the forms that are due; when none is, the
@@ -103,6 +106,9 @@ class Trainer final : private AnswerJournal {
   TrainerUpdate ChangeSetting(const std::string& key, bool ticked);
   // "Fortschrëtt späicheren" ticked or unticked.
   TrainerUpdate KeepProgress(bool ticked);
+  // The tooltips of "Fortschrëtt späicheren" and "Fortschrëtt läschen", which name the store.
+  std::string KeepProgressToolTip() const;
+  std::string RemoveProgressToolTip() const;
   // What "Fortschrëtt läschen" asks first; RemoveProgress() after "Jo".
   YesNoQuestion RemoveProgressQuestion() const;
   TrainerUpdate RemoveProgress();

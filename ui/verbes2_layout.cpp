@@ -9,7 +9,10 @@
 #include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
+#include <string_view>
 
+#include "exercise/setting_table.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
 #include "ui/accent_keys.h"
@@ -17,8 +20,6 @@
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
 #include "ui/widget_colours.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -79,6 +80,15 @@ QAction* AddExplainedItem(QMenu* menu, const char* name, const char* caption, co
 QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
+  return item;
+}
+
+// A check mark of the settings' table, with its caption and tooltip.
+QAction* AddTableSetting(QMenu* menu, std::string_view name) {
+  const SettingRow* row = std::find_if(std::begin(kSettingRows), std::end(kSettingRows),
+                                       [&](const SettingRow& candidate) { return name == candidate.MenuItem; });
+  QAction* item = AddSetting(menu, row->MenuItem, row->Caption);
+  if (*row->ToolTip) item->setToolTip(QString::fromUtf8(row->ToolTip));
   return item;
 }
 
@@ -250,34 +260,25 @@ void TfVerbes::BuildMenu() {
 
   mSettings = AddMenu(bar, "mSettings", "&Astellungen");
   mSettingsQuestions = AddItem(mSettings, "mSettingsQuestions", "Zuel vun de Froen ...");
-  mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", "Zäitenauswiel");
-  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP", "Partizip");
-  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC", "Perfekt");
-  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP", "Plusquamperfekt");
+  mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", kTensesSubmenu);
+  mSettingsTensesPP = AddTableSetting(mSettingsTenses, "mSettingsTensesPP");
+  mSettingsTensesPC = AddTableSetting(mSettingsTenses, "mSettingsTensesPC");
+  mSettingsTensesPQP = AddTableSetting(mSettingsTenses, "mSettingsTensesPQP");
   mSettings->addMenu(mSettingsTenses);
-  mSettingsP100 = AddSetting(mSettings, "mSettingsP100", "Punkten op 100");
-  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench", "Keng Verben op -éieren");
-  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide", "Infinitiv verstoppen");
+  mSettingsP100 = AddTableSetting(mSettings, "mSettingsP100");
+  mSettingsNoFrench = AddTableSetting(mSettings, "mSettingsNoFrench");
+  mSettingsInfHide = AddTableSetting(mSettings, "mSettingsInfHide");
   MenuItem1 = mSettings->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen");
-  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären");
-  mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
-  mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish", "Englesch Iwwersetzung");
-  mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
-  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussschreiwung net zielen");
-  mSettingsForgive->setToolTip(QStringLiteral(
-      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem grousse Buschtaf um Ufank."));
-  mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
-  mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
-  const QString store =
-      trainer_.StorePath().empty() ? QString() : u" ("_s + QString::fromStdString(trainer_.StorePath()) + u')';
+  mSettingsNoEN = AddTableSetting(mSettings, "mSettingsNoEN");
+  mSettingsExplain = AddTableSetting(mSettings, "mSettingsExplain");
+  mSettingsEnglish = AddTableSetting(mSettings, "mSettingsEnglish");
+  mSettingsForgive = AddTableSetting(mSettings, "mSettingsForgive");
+  mSettingsEnterAnswers = AddTableSetting(mSettings, "mSettingsEnterAnswers");
   mSettingsProgress = AddSetting(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
-  mSettingsProgress->setToolTip(u"All Äntwerten an d'Astellunge späicheren"_s + store +
-                                u". Si bleiwen do, bis se mat \"Fortschrëtt läschen\" geläscht ginn."_s);
+  mSettingsProgress->setToolTip(QString::fromStdString(trainer_.KeepProgressToolTip()));
   mSettingsProgressRemove = AddItem(mSettings, "mSettingsProgressRemove", "Fortschrëtt läschen");
-  mSettingsProgressRemove->setToolTip(u"All d'Äntwerten an d'Astellungen, déi gespäichert sinn, läschen"_s + store +
-                                      u'.');
+  mSettingsProgressRemove->setToolTip(QString::fromStdString(trainer_.RemoveProgressToolTip()));
   mSettings->setToolTipsVisible(true);
   bar->addMenu(mSettings);
 

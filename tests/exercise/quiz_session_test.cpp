@@ -728,6 +728,21 @@ TEST(QuizSession, EnterInTheAnswerPressesTheButtonOnlyWhenTicked) {
   EXPECT_EQ(quiz.screen[QuizField::Eval], "");
 }
 
+TEST(QuizSession, SubmitAnswersWithEnterUntickedButNotAnEnterTooMany) {
+  Quiz quiz({kafen});
+  quiz.random.Script(kPerfektFirstSingular);
+  quiz.screen.Apply(quiz.session.Submit(""));
+  EXPECT_EQ(quiz.screen.label, "Fro 1 / 20");
+  for (const char* typed : {"", "  \t "}) {
+    const QuizUpdate nothingTyped = quiz.session.Submit(typed);
+    EXPECT_TRUE(nothingTyped.Texts.empty() && !nothingTyped.ButtonCaption) << '"' << typed << '"';
+  }
+  quiz.screen.Apply(quiz.session.Submit("ech hu gekaaft"));
+  EXPECT_EQ(quiz.screen[QuizField::Eval], "Richteg!");
+  EXPECT_EQ(quiz.screen.button, "Fro");
+  EXPECT_TRUE(quiz.random.AllUsed());
+}
+
 // Five questions of kafen, goen and sech iergeren; the 2nd, 3rd and 5th answered wrong.
 void ExerciseWithThreeMistakes(Quiz& quiz) {
   quiz.SetQuestions("5");
