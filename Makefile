@@ -53,9 +53,9 @@ web-run: web
 web-test: web
 	scripts/install-deps test
 	$(CONFIGURE) -DBUILD_TESTING=ON $(CMAKE_ARGS)
-	cmake --build $(BUILD) -j $(JOBS) --target verbtable web_store_probe
+	cmake --build $(BUILD) -j $(JOBS) --target verbtable web_store_probe web_trainer_probe
 	$(WEB_PYTHON) tests/web/run_tests.py --site $(WEB_BUILD)/site --verbtable $(BUILD)/verbtable \
-	  --store-probe $(BUILD)/web_store_probe --npm $(WEB_BUILD)/npm
+	  --store-probe $(BUILD)/web_store_probe --trainer-probe $(BUILD)/web_trainer_probe --npm $(WEB_BUILD)/npm
 
 clean:
 	rm -rf $(BUILD)

@@ -2,7 +2,8 @@
 """The page in Chromium headless, against the site served on 127.0.0.1.
 
    tests/web/run_tests.py --site build-web/site --verbtable build/verbtable
-       --store-probe build/web_store_probe --npm build-web/npm [--screenshots FOLDER] [TEST ...]
+       --store-probe build/web_store_probe --trainer-probe build/web_trainer_probe --npm build-web/npm
+       [--screenshots FOLDER] [TEST ...]
 
 TEST narrows the run to test names containing it. Ends with "web-test: N passed, N failed"
 and exit status 1 when one failed."""
@@ -21,6 +22,7 @@ def main():
     parser.add_argument('--site', required=True)
     parser.add_argument('--verbtable', required=True)
     parser.add_argument('--store-probe', required=True)
+    parser.add_argument('--trainer-probe', required=True)
     parser.add_argument('--npm', required=True)
     parser.add_argument('--screenshots')
     parser.add_argument('tests', nargs='*')
@@ -28,6 +30,7 @@ def main():
     context.site_folder = os.path.abspath(options.site)
     context.verbtable = os.path.abspath(options.verbtable)
     context.store_probe = os.path.abspath(options.store_probe)
+    context.trainer_probe = os.path.abspath(options.trainer_probe)
     context.npm_folder = os.path.abspath(options.npm)
     context.screenshots = options.screenshots and os.path.abspath(options.screenshots)
 

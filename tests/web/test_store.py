@@ -137,7 +137,7 @@ class StoreTest(unittest.TestCase):
 
         # Another store replaces it only once the learner says yes.
         other = self.desktop_store('other.sqlite', 3)
-        for answer, expected in (('Nee', held.stdout), ('Jo', probe('read', other).stdout)):
+        for answer, expected in (('Neen', held.stdout), ('Jo', probe('read', other).stdout)):
             self.choose_file(other)
             button = WebDriverWait(self.driver, 10).until(lambda driver: driver.find_element(
                 'xpath', f'//dialog[@open]//button[text()="{answer}"]'))

@@ -7,6 +7,5 @@ export async function startCore() {
   const [module, files] = await Promise.all([globalThis.quirbel2Start.module, globalThis.quirbel2Start.lexicon]);
   module.FS.mkdir(LEXICON_FOLDER);
   for (const file of files) if (file) module.FS.writeFile(`${LEXICON_FOLDER}/${file.name}`, file.bytes);
-  const page = new module.Page(`${LEXICON_FOLDER}/verbes.txt`);
-  return { module, page };
+  return module;
 }

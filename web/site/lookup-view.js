@@ -18,24 +18,25 @@ function fillGrid(table, rows) {
   }));
 }
 
-// noEnEndings: whether "-en Endunge wegloossen" is ticked, at the moment of the lookup.
-export function setUpLookup(page, noEnEndings) {
-  const form = document.getElementById('lookupForm');
+// lookUp(typed): the act; its answer comes to showLookup.
+export function setUpLookup(lookUp) {
   const input = document.getElementById('edLookup');
-  const result = document.getElementById('lookupResult');
-  form.addEventListener('submit', (event) => {
+  document.getElementById('lookupForm').addEventListener('submit', (event) => {
     event.preventDefault();
-    const lookup = page.lookUp(input.value, noEnEndings());
-    // A short answer is not looked up, and nothing of an earlier lookup stays.
-    result.hidden = !lookup.runs;
-    if (!lookup.runs) return;
-    document.getElementById('stTitle').textContent = lookup.heading;
-    fillGrid(document.getElementById('sgConjPC'), lookup.perfekt);
-    fillGrid(document.getElementById('sgConjPQP'), lookup.plusquamperfekt);
-    document.getElementById('edVerbDetails').replaceChildren(...lookup.notes.map((line) => {
-      const paragraph = document.createElement('p');
-      paragraph.textContent = line;
-      return paragraph;
-    }));
+    lookUp(input.value);
   });
+}
+
+// A short answer is not looked up, and nothing of an earlier lookup stays.
+export function showLookup(lookup) {
+  document.getElementById('lookupResult').hidden = !lookup.runs;
+  if (!lookup.runs) return;
+  document.getElementById('stTitle').textContent = lookup.heading;
+  fillGrid(document.getElementById('sgConjPC'), lookup.perfekt);
+  fillGrid(document.getElementById('sgConjPQP'), lookup.plusquamperfekt);
+  document.getElementById('edVerbDetails').replaceChildren(...lookup.notes.map((line) => {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = line;
+    return paragraph;
+  }));
 }

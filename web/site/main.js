@@ -1,12 +1,17 @@
-// The page: the views, the program's module and the learner's store, put together.
+// The page: the views, the program's module and its trainer, and the learner's store,
+// put together. Every act of the learner goes to the trainer, one after the other; what
+// it answers is kept in the browser first, when the store changed, and shown then.
 
-import { startCore } from './core.js';
-import { ask } from './dialog.js';
+import { startCore, LEXICON_FOLDER } from './core.js';
+import { ask, inputBox, showMessage } from './dialog.js';
 import { showHelp } from './help-view.js';
-import { setUpLookup } from './lookup-view.js';
+import { setUpLookup, showLookup } from './lookup-view.js';
 import { takeProgressLock } from './progress-lock.js';
 import { ProgressFiles } from './progress-files.js';
-import { setUpTransfer } from './transfer-view.js';
+import { ProgressView } from './progress-view.js';
+import { QuizView } from './quiz-view.js';
+import { SettingsView } from './settings-view.js';
+import { setUpTransfer, STORE_NAME } from './transfer-view.js';
 import { Views } from './views.js';
 
 const STORE_FOLDER = '/progress';
@@ -31,16 +36,21 @@ function showProblems(problems) {
   element.hidden = problems.length === 0;
 }
 
+// A seed as the desktop's tick count gives one; a test may set its own before the start.
+function seed() {
+  return globalThis.quirbel2Seed ?? crypto.getRandomValues(new Uint32Array(1))[0];
+}
+
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
-const views = new Views(['konjugatioun', 'fortschrett', 'hellef']);
+const views = new Views(['exercice', 'konjugatioun', 'astellungen', 'fortschrett', 'hellef']);
 views.show(false);
 
-const { module, page } = await startCore();
-showProblems(page.problems());
+const module = await startCore();
 showHelp([...module.helpLines(), ...module.pageHelpLines()]);
-setUpLookup(page, () => false);
 
+// Only the page holding the lock keeps the progress, and only where the browser keeps it;
+// the others give the trainer no store.
 const files = new ProgressFiles(module.FS, STORE_FOLDER);
 const holdsLock = await takeProgressLock();
 let storageRefused = false;
@@ -51,17 +61,119 @@ if (holdsLock) {
     storageRefused = true;
   }
 }
-document.getElementById('transferIntro').textContent = TEXTS.transfer;
-setUpTransfer({
-  module,
-  files,
-  ask,
-  refused: TEXTS.refused,
-  mayKeep: () => {
-    if (!holdsLock) tell(TEXTS.otherPage);
-    else if (storageRefused) tell(TEXTS.refused);
-    return holdsLock && !storageRefused;
-  },
+const mayKeep = () => {
+  if (!holdsLock) tell(TEXTS.otherPage);
+  else if (storageRefused) tell(TEXTS.refused);
+  return holdsLock && !storageRefused;
+};
+const storePath = holdsLock && !storageRefused ? files.path(STORE_NAME) : '';
+const trainer = new module.Trainer(`${LEXICON_FOLDER}/verbes.txt`, storePath);
+showProblems(trainer.problems());
+
+// The acts run one after the other: the next waits for what the last one shows. While
+// one waits or runs, the page says it is busy (its tests wait for that).
+let queue = Promise.resolve();
+let pending = 0;
+function serially(task) {
+  ++pending;
+  document.body.dataset.busy = 'true';
+  queue = queue.then(task)
+    .catch((error) => showMessage({ caption: 'Quirbel2', text: String(error), error: true }))
+    .finally(() => {
+      if (--pending === 0) delete document.body.dataset.busy;
+    });
+  return queue;
+}
+
+let progressRefreshAsked = false;
+const record = () => ({ record: trainer.record(), canRepeat: trainer.canRepeat() });
+let quiz;
+let settingsView;
+let progressView;
+
+// What an act changed in the store is in the browser before its verdict shows.
+async function keep(updates) {
+  if (!storePath || !updates.some((update) => update.progressChanged || update.progress)) return;
+  try {
+    await files.save();
+  } catch {
+    tell(TEXTS.refused);
+  }
+}
+
+async function show(update) {
+  quiz.show(update, record);
+  if (update.settings) {
+    settingsView.showSettings(update.settings);
+    quiz.showSettings(update.settings);
+  }
+  if (update.progress) {
+    settingsView.showProgress(update.progress);
+    quiz.showProgress(update.progress);
+    progressView.showProgress(update.progress);
+  }
+  if (update.summary && (update.showProgress || views.current() === 'fortschrett')) progressView.showSummary(update.summary);
+  if (update.lookup) showLookup(update.lookup);
+  // After what was just shown, as the desktop refreshes an open progress window.
+  if (update.progressChanged && views.current() === 'fortschrett' && !progressRefreshAsked) {
+    progressRefreshAsked = true;
+    setTimeout(() => act(() => {
+      progressRefreshAsked = false;
+      return trainer.refreshProgress();
+    }), 0);
+  }
+  for (const message of update.messages) await showMessage(message);
+  if (update.askQuestionSetting) {
+    const typed = await inputBox(update.askQuestionSetting);
+    act(() => trainer.takeQuestionSetting(typed));
+  }
+}
+
+function act(call) {
+  return serially(async () => {
+    const updates = call();
+    await keep(updates);
+    for (const update of updates) await show(update);
+  });
+}
+
+quiz = new QuizView({
+  press: (typed) => act(() => trainer.press(typed)),
+  submit: (typed) => act(() => trainer.submit(typed)),
+  newExercise: () => act(() => trainer.newExercise()),
+  repeatMistakes: () => act(() => trainer.repeatMistakes()),
+  dueExercise: () => act(() => trainer.dueExercise()),
 });
+const removeProgress = () => serially(async () => {
+  if (await ask(trainer.removeProgressQuestion())) act(() => trainer.removeProgress());
+});
+settingsView = new SettingsView(module.settingRows(), {
+  chooseQuestionSetting: () => act(() => trainer.chooseQuestionSetting()),
+  changeSetting: (key, ticked) => act(() => trainer.changeSetting(key, ticked)),
+  keepProgress: (ticked) => {
+    if (ticked) mayKeep();
+    act(() => trainer.keepProgress(ticked));
+  },
+  removeProgress,
+}, { keep: trainer.keepProgressToolTip(), remove: trainer.removeProgressToolTip() });
+progressView = new ProgressView(removeProgress);
+setUpLookup((typed) => act(() => trainer.lookUp(typed)));
+views.onShow('fortschrett', () => {
+  if (trainer.progress().kept) act(() => trainer.openProgress());
+});
+
+document.getElementById('transferIntro').textContent = TEXTS.transfer;
+setUpTransfer({ module, files, serially, mayKeep, ask, refused: TEXTS.refused });
+
+await serially(() => show({ texts: [], messages: [], settings: trainer.settings(), progress: trainer.progress() }));
+if (trainer.lexiconRead()) {
+  await act(() => trainer.start(seed()));
+  quiz.enable();
+  // The first press asks, from the keyboard too, as in the quiz window.
+  if (views.current() === 'exercice' && document.activeElement === document.body) quiz.button.focus();
+}
+if (!holdsLock) tell(TEXTS.otherPage);
+if (trainer.resumeDue()) await act(() => trainer.resume());
+if (views.current() === 'fortschrett' && trainer.progress().kept) await act(() => trainer.openProgress());
 performance.mark('quirbel2-ready');
 document.body.dataset.ready = 'true';

@@ -6,13 +6,16 @@ export const STORE_NAME = 'progress.sqlite';
 const SIDE_FILES = ['-wal', '-shm'];
 const EXPORT_FOLDER = '/export';
 const IMPORT_FOLDER = '/import';
-// Shown once after the reload that follows an import.
-const IMPORTED = 'quirbel2-imported';
+// What the page says after the reload that follows an import, or its refusal.
+const AFTER_RELOAD = 'quirbel2-imported';
 
 const TEXTS = {
   nothingKept: 'Nach keng Äntwert gespäichert.',
   imported: 'De Fortschrëtt aus der Datei ass gelueden.',
-  replace: 'De Fortschrëtt aus der Datei amplaz vun deem lueden, deen hei gespäichert ass?',
+  replace: {
+    caption: 'Fortschrëtt aus enger Datei lueden',
+    text: 'De Fortschrëtt aus der Datei amplaz vun deem lueden, deen hei gespäichert ass?',
+  },
 };
 
 // The store with its -wal and -shm; a store moved aside beside it stays.
@@ -48,21 +51,31 @@ function download(bytes) {
   setTimeout(() => URL.revokeObjectURL(url), 0);
 }
 
-// files: the ProgressFiles of the store's folder; mayKeep(): whether this page keeps the
-// progress (else it says why, and nothing is read or written); ask(text): the learner's
-// yes or no; refused: what to say when the browser keeps nothing.
-export function setUpTransfer({ module, files, mayKeep, ask, refused }) {
+// files: the ProgressFiles of the store's folder; serially(task): runs the task between
+// the learner's acts, so that the store is not in use meanwhile; mayKeep(): whether this
+// page keeps the progress (else it says why, and nothing is read or written); ask(): the
+// learner's yes or no; refused: what to say when the browser keeps nothing.
+export function setUpTransfer({ module, files, serially, mayKeep, ask, refused }) {
   const { FS } = module;
   const result = document.getElementById('transferResult');
   const chooser = document.getElementById('importFile');
   const say = (text) => { result.textContent = text; };
 
-  if (sessionStorage.getItem(IMPORTED)) {
-    sessionStorage.removeItem(IMPORTED);
-    say(TEXTS.imported);
+  const reloaded = sessionStorage.getItem(AFTER_RELOAD);
+  if (reloaded !== null) {
+    sessionStorage.removeItem(AFTER_RELOAD);
+    say(reloaded === 'refused' ? refused : TEXTS.imported);
   }
+  // The program starts again on the store the browser holds, as after any start: the
+  // new one, or the old one when the browser refused the new.
+  const reload = (outcome) => {
+    sessionStorage.setItem(AFTER_RELOAD, outcome);
+    location.reload();
+    // Nothing more runs on the store the page is leaving.
+    return new Promise(() => {});
+  };
 
-  document.getElementById('btExport').addEventListener('click', () => {
+  document.getElementById('btExport').addEventListener('click', () => serially(() => {
     if (!mayKeep()) return;
     if (!files.has(STORE_NAME)) return say(TEXTS.nothingKept);
     copyStore(FS, files.folder, EXPORT_FOLDER);
@@ -71,34 +84,32 @@ export function setUpTransfer({ module, files, mayKeep, ask, refused }) {
     if (problem !== null) return say(problem);
     say('');
     download(FS.readFile(`${EXPORT_FOLDER}/${STORE_NAME}`));
-  });
+  }));
 
   document.getElementById('btImport').addEventListener('click', () => {
     if (mayKeep()) chooser.click();
   });
 
-  chooser.addEventListener('change', async () => {
+  chooser.addEventListener('change', () => {
     const [file] = chooser.files;
     chooser.value = '';
-    if (!file) return;
+    if (file) serially(() => load(file));
+  });
+
+  async function load(file) {
     emptyFolder(FS, IMPORT_FOLDER);
     FS.writeFile(`${IMPORT_FOLDER}/${STORE_NAME}`, new Uint8Array(await file.arrayBuffer()));
     const problem = module.checkStore(`${IMPORT_FOLDER}/${STORE_NAME}`);
     if (problem !== null) return say(problem);
     if (files.has(STORE_NAME) && !(await ask(TEXTS.replace))) return say('');
-    // The store as it was comes back if the browser refuses the new one.
-    copyStore(FS, files.folder, IMPORT_FOLDER + '-before');
     removeStore(FS, files.folder);
     FS.writeFile(files.path(STORE_NAME), FS.readFile(`${IMPORT_FOLDER}/${STORE_NAME}`));
     try {
       await files.save();
     } catch {
-      removeStore(FS, files.folder);
-      copyStore(FS, IMPORT_FOLDER + '-before', files.folder);
-      return say(refused);
+      // The browser kept the folder as it was; the page's copy is no longer it.
+      return reload('refused');
     }
-    // The program starts again on the new store, as after any start.
-    sessionStorage.setItem(IMPORTED, '1');
-    location.reload();
-  });
+    return reload('imported');
+  }
 }
