@@ -117,7 +117,7 @@ val UpdateObject(const TrainerUpdate& update, const TVerbs0& verbs) {
   val texts = val::array();
   for (const auto& [field, text] : quiz.Texts) {
     val pair = val::array();
-    pair.call<void>("push", val(FieldId(field)));
+    pair.call<void>("push", val(std::string(FieldId(field))));
     pair.call<void>("push", val(field == QuizField::Answer ? text : Shown(text)));
     texts.call<void>("push", pair);
   }
@@ -126,7 +126,7 @@ val UpdateObject(const TrainerUpdate& update, const TVerbs0& verbs) {
   SetIf(object, "verdictToolTip", quiz.VerdictToolTip);
   SetIf(object, "explanation", quiz.Explanation);
   SetIf(object, "answerDescription", quiz.AnswerDescription);
-  if (quiz.MarkBackground) object.set("markBackground", ColourName(*quiz.MarkBackground));
+  if (quiz.MarkBackground) object.set("markBackground", std::string(ColourName(*quiz.MarkBackground)));
   object.set("focusAnswer", quiz.FocusAnswer);
   SetIf(object, "buttonCaption", quiz.ButtonCaption);
   object.set("recordChanged", quiz.RecordChanged);
@@ -258,11 +258,12 @@ val SettingRowsObject() {
   val rows = val::array();
   for (const SettingRow& row : kSettingRows) {
     val object = val::object();
-    object.set("key", row.StoreKey);
-    object.set("id", row.MenuItem);
-    object.set("caption", row.Caption);
-    object.set("toolTip", row.ToolTip);
-    object.set("submenu", row.Submenu);
+    // As std::string, which embind hands over as UTF-8; a char pointer would be Latin-1.
+    object.set("key", std::string(row.StoreKey));
+    object.set("id", std::string(row.MenuItem));
+    object.set("caption", std::string(row.Caption));
+    object.set("toolTip", std::string(row.ToolTip));
+    object.set("submenu", std::string(row.Submenu));
     rows.call<void>("push", object);
   }
   return rows;

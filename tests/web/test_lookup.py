@@ -50,23 +50,35 @@ def expected_lookups(answers):
 
 
 SHOWN_LOOKUPS = '''
-const [answers] = arguments;
+const [answers, done] = [arguments[0], arguments[arguments.length - 1]];
 const input = document.getElementById('edLookup');
 const form = document.getElementById('lookupForm');
 const cells = (id) => [...document.querySelectorAll(`#${id} tbody tr`)]
     .map((row) => [...row.querySelectorAll('td')].map((cell) => cell.textContent));
-return answers.map((answer) => {
-  input.value = answer;
-  form.requestSubmit();
-  if (document.getElementById('lookupResult').hidden) return { shown: false };
-  return {
-    shown: true,
-    title: document.getElementById('stTitle').textContent,
-    notes: [...document.querySelectorAll('#edVerbDetails p')].map((p) => p.textContent),
-    pc: cells('sgConjPC'),
-    pqp: cells('sgConjPQP'),
-  };
+const settled = () => new Promise((resolve) => {
+  const look = () => (document.body.dataset.busy ? setTimeout(look, 0) : resolve());
+  look();
 });
+(async () => {
+  const results = [];
+  for (const answer of answers) {
+    input.value = answer;
+    form.requestSubmit();
+    await settled();
+    if (document.getElementById('lookupResult').hidden) {
+      results.push({ shown: false });
+      continue;
+    }
+    results.push({
+      shown: true,
+      title: document.getElementById('stTitle').textContent,
+      notes: [...document.querySelectorAll('#edVerbDetails p')].map((p) => p.textContent),
+      pc: cells('sgConjPC'),
+      pqp: cells('sgConjPQP'),
+    });
+  }
+  done(results);
+})();
 '''
 
 
@@ -88,20 +100,21 @@ class LookupTest(unittest.TestCase):
                   'sech']
         answers = listed + others
         driver = open_page(self.browser, context.site_url, 'konjugatioun')
-        shown = driver.execute_script(SHOWN_LOOKUPS, answers)
+        shown = driver.execute_async_script(SHOWN_LOOKUPS, answers)
         expected = expected_lookups(answers)
         self.assertEqual(len(expected), len(answers))
         for answer, page, window in zip(answers, shown, expected):
             self.assertEqual(page, window, answer)
 
     def test_lookup_and_help_from_the_keyboard(self):
-        driver = open_page(self.browser, context.site_url)
+        self.browser.driver.get('about:blank')  # a new load, the focus at its start
+        driver = open_page(self.browser, context.site_url, 'konjugatioun')
         keys = ActionChains(driver)
-        # The menu first, then the lookup's field and its button.
-        for expected in ('navLookup', 'navProgress', 'navHelp', 'edLookup'):
-            keys.send_keys(Keys.TAB).perform()
-            self.assertEqual(active_id(driver), expected)
+        # The view the address names is where Tab starts: its field first.
+        keys.send_keys(Keys.TAB).perform()
+        self.assertEqual(active_id(driver), 'edLookup')
         keys.send_keys('bemierken', Keys.ENTER).perform()
+        WebDriverWait(driver, 5).until(lambda driver: not driver.execute_script('return document.body.dataset.busy'))
         self.assertEqual(driver.find_element('id', 'stTitle').text, 'Konjugatioun vum Verb: bemierken')
         self.assertEqual(active_id(driver), 'edLookup')
 
@@ -112,7 +125,6 @@ class LookupTest(unittest.TestCase):
         headings = [h.text for h in driver.find_elements('css selector', '#helpText h2')]
         self.assertEqual(headings[0], 'De Programm-Menü')
         self.assertEqual(headings[-1], 'Quirbel2 am Browser')
-        # The long text is read with the keys that scroll a page.
         # The long text is read with the keys that scroll a page (smoothly: it takes a moment).
         wait = WebDriverWait(driver, 5)
         keys.send_keys(Keys.PAGE_DOWN).perform()

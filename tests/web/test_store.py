@@ -2,6 +2,7 @@
 file carried to and from the desktop program and opened there by the store's own code,
 one page keeping it at a time, a browser that refuses storage, and the site without a
 network after one visit."""
+import datetime
 import os
 import shutil
 import subprocess
@@ -13,6 +14,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import context
 from browser import Browser, Site, open_page
+from quiz_page import blocks_of, right_forms, run_in_page, seed_page
 
 IMPORTED = 'De Fortschrëtt aus der Datei ass gelueden.'
 NOT_A_STORE = 'An dëser Datei ass kee Fortschrëtt vu Quirbel2 gespäichert.'
@@ -121,6 +123,59 @@ class StoreTest(unittest.TestCase):
         open_page(self.browser, context.site_url)
         self.assertEqual(self.driver.execute_async_script(BLOCK_STEPS), [])
 
+    def show_view(self, view):
+        self.driver.execute_script('location.hash = arguments[0]', view)
+        WebDriverWait(self.driver, 10).until(lambda driver: not driver.execute_script('return document.body.dataset.busy'))
+
+    def table(self, id):
+        return self.driver.execute_script(
+            'return [...document.querySelectorAll(`#${arguments[0]} tbody tr`)]'
+            '.map((row) => [...row.cells].map((cell) => cell.textContent))', id)
+
+    def ticked(self, id):
+        return self.driver.execute_script('return document.getElementById(arguments[0]).checked', id)
+
+    def tick(self, id):
+        self.driver.execute_script('document.getElementById(arguments[0]).click()', id)
+        WebDriverWait(self.driver, 10).until(lambda driver: not driver.execute_script('return document.body.dataset.busy'))
+
+    def test_answers_kept_survive_a_reload_export_as_the_desktop_reads_them_and_are_removed(self):
+        seed = 77
+        forms = right_forms(seed, 3)
+        seed_page(self.driver, seed)
+        open_page(self.browser, context.site_url, 'astellungen')
+        self.tick('mSettingsProgress')
+        self.tick('mSettingsP100')
+        run_in_page(self.driver, [act for typed in (forms[0], 'x', forms[2]) for act in
+                                  (('press',), ('type', typed), ('press',))])
+        # Reloaded at once after the last verdict showed: it is kept.
+        self.driver.refresh()
+        open_page(self.browser, context.site_url, 'fortschrett')
+        today = datetime.date.today().strftime('%d.%m.')
+        self.assertEqual(self.table('sgDays'), [[today, '3', '2']])
+        self.assertEqual(sum(int(row[1]) for row in self.table('sgTenses')), 3)
+        self.assertEqual(len(self.table('sgLapses')), 1)
+        self.assertEqual(self.driver.find_element('css selector', '#chDays svg desc').get_attribute('textContent'),
+                         f'{today}: 3 gefrot, 2 richteg')
+        self.assertTrue(self.ticked('mSettingsProgress') and self.ticked('mSettingsP100'))
+        # One more, seen at once in the open view.
+        run_in_page(self.driver, [('press',), ('type', 'x'), ('press',)])
+        WebDriverWait(self.driver, 10).until(lambda driver: self.table('sgDays') == [[today, '4', '2']])
+
+        exported = probe('read', self.export())
+        self.assertEqual(exported.returncode, 0, exported.stdout)
+        self.assertIn('answers 4 right 2', exported.stdout)
+
+        self.driver.find_element('id', 'btRemove').click()
+        self.assertEqual(self.driver.find_element('css selector', 'dialog[open] h2').text, 'Fortschrëtt läschen')
+        self.driver.find_element('xpath', '//dialog[@open]//button[text()="Jo"]').click()
+        WebDriverWait(self.driver, 10).until(lambda driver: driver.find_element('id', 'progressNotKept').is_displayed())
+        self.driver.refresh()
+        open_page(self.browser, context.site_url, 'fortschrett')
+        self.assertFalse(self.ticked('mSettingsProgress'))
+        self.driver.find_element('id', 'btExport').click()
+        self.assertEqual(self.result(), NOTHING_KEPT)
+
     def test_a_desktop_store_imported_survives_a_reload_and_exports_as_the_desktop_reads_it(self):
         desktop = self.desktop_store('desktop.sqlite', 7)
         held = probe('read', desktop)
@@ -134,6 +189,10 @@ class StoreTest(unittest.TestCase):
         open_page(self.browser, context.site_url, 'fortschrett')
         exported = probe('read', self.export())
         self.assertEqual((exported.returncode, exported.stdout), (0, held.stdout))
+        # Its answers are the page's own once the learner keeps them.
+        self.tick('mSettingsProgress')
+        self.show_view('fortschrett')
+        self.assertEqual([row[1:] for row in self.table('sgDays')], [['7', '4']])
 
         # Another store replaces it only once the learner says yes.
         other = self.desktop_store('other.sqlite', 3)
@@ -183,16 +242,23 @@ class StoreTest(unittest.TestCase):
         self.import_and_reload(desktop)
         self.assertEqual(self.notice(), '')
 
-    def test_storage_refused_is_told_and_nothing_is_kept(self):
+    def test_storage_refused_is_told_once_and_the_drill_goes_on(self):
         open_page(self.browser, context.site_url, 'fortschrett')
         origin = context.site_url.rstrip('/')
         self.driver.execute_cdp_cmd('Storage.overrideQuotaForOrigin', {'origin': origin, 'quotaSize': 1})
         self.choose_file(self.desktop_store('desktop.sqlite', 2))
-        WebDriverWait(self.driver, 10).until(lambda driver: self.result() == REFUSED)
-        self.driver.refresh()
-        open_page(self.browser, context.site_url, 'fortschrett')
+        WebDriverWait(self.driver, 20).until(lambda driver: self.ready_with(REFUSED))
         self.driver.find_element('id', 'btExport').click()
         self.assertEqual(self.result(), NOTHING_KEPT)
+        # Ticked, the answers are judged and counted; the browser's refusal is told once.
+        self.driver.execute_script('document.getElementById("mSettingsProgress").click()')
+        verdicts = []
+        for typed in ('x', 'y'):
+            shown = blocks_of(run_in_page(self.driver, [('press',), ('type', typed), ('press',)]))
+            verdicts.append(shown[-1]['state']['edQuestions'])
+            self.assertEqual(self.notice(), REFUSED if typed == 'x' else '')
+            self.driver.execute_script('document.getElementById("notice").textContent = ""')
+        self.assertEqual(verdicts, ['1', '2'])
 
 
 class OfflineTest(unittest.TestCase):

@@ -4,39 +4,39 @@ every control is at least 44 px either way, for a finger. Screenshots of each wh
 import os
 import unittest
 
+from selenium.webdriver.support.ui import WebDriverWait
+
 import context
 from browser import DESKTOP, PHONE, Browser, open_page
+from quiz_page import run_in_page
 
-# Shows the view named by the address, which the page offers only with the quiz.
-REVEAL = '''
-    for (const element of document.querySelectorAll('[data-needs-trainer]')) element.hidden = false;
-    for (const view of document.querySelectorAll('.view')) view.hidden = view.id !== location.hash.slice(1);'''
-
-# The views as the learner reaches them; `prepare` runs in the page first.
+# The views as the learner reaches them, after the acts that fill them (those of
+# quiz_page.run_in_page, in the view named first), then what `prepare` does in the page.
 VIEWS = [
-    ('konjugatioun', '''
+    ('konjugatioun', [], '''
         document.getElementById('edLookup').value = 'sech ënnerhalen';
         document.getElementById('lookupForm').requestSubmit();'''),
-    ('hellef', ''),
-    ('fortschrett', ''),
-    # The quiz's and the settings' markup, shown with texts as long as the quiz makes them.
-    ('exercice', REVEAL + '''
-        for (const [id, text] of [['edVerb', 'sech ënnerhalen'], ['edVerbGe', 'sich unterhalten'],
-            ['edVerbFr', "s'entretenir, s'amuser"], ['edConj', 'Plusquamperfekt (3. Pers. singulier, f)'],
-            ['edEval', 'Falsch!'], ['edQuestions', '20 / 20'], ['edCorrect', '12'], ['edFalse', '8'],
-            ['edSuccess', '36 / 60']]) document.getElementById(id).textContent = text;
-        document.getElementById('edAnswer').value = 'si hat sech ënnerhal';
-        document.getElementById('edSuccess').classList.add('red');'''),
-    ('astellungen', REVEAL),
+    ('hellef', [], ''),
+    # A wrong answer explained, and the review of the mistakes open.
+    ('exercice', [('set', 'explain_mistakes', '1'), ('press',), ('type', 'si hat sech ënnerhal'), ('press',),
+                  ('press',)], "document.getElementById('mExerciseMistakes').click();"),
+    ('astellungen', [], ''),
+    # Progress kept: its chart and tables.
+    ('fortschrett', [('new',), ('press',), ('type', 'x'), ('press',), ('press',), ('type', 'y'), ('press',)], ''),
 ]
+KEEP = "document.getElementById('mSettingsProgress').click();"
 
 # Controls whose boxes are the targets of a finger, and the texts that must not overlap.
 LAYOUT = '''
 const view = document.getElementById(arguments[0]);
 const phone = arguments[1];
+const clipped = (element) => {
+  for (let at = element; at; at = at.parentElement) if (getComputedStyle(at).clipPath !== 'none') return true;
+  return false;
+};
 const visible = (element) => {
   const box = element.getBoundingClientRect();
-  return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden';
+  return box.width > 0 && box.height > 0 && getComputedStyle(element).visibility !== 'hidden' && !clipped(element);
 };
 const name = (element) => `${element.tagName.toLowerCase()}#${element.id} "${element.textContent.trim().slice(0, 30)}"`;
 const problems = [];
@@ -82,15 +82,22 @@ class ViewsTest(unittest.TestCase):
     def check_views(self, size, label, touch):
         browser = Browser(size, touch=touch)
         try:
-            for view, prepare in VIEWS:
+            for view, acts, prepare in VIEWS:
                 with self.subTest(view=view, size=label):
-                    driver = open_page(browser, context.site_url, view)
+                    driver = open_page(browser, context.site_url, view if not acts else 'exercice')
+                    if acts:
+                        if view == 'fortschrett':
+                            driver.execute_script(KEEP)
+                        run_in_page(driver, acts)
+                        driver.execute_script('location.hash = arguments[0]', view)
                     if prepare:
                         driver.execute_script(prepare)
+                    WebDriverWait(driver, 10).until(
+                        lambda driver: not driver.execute_script('return document.body.dataset.busy'))
                     self.assertEqual(driver.execute_script(LAYOUT, view, touch), [])
                     driver.execute_script(self.axe)
                     self.assertEqual(driver.execute_async_script(AXE), [])
-                    if context.screenshots and not prepare.startswith(REVEAL):
+                    if context.screenshots:
                         os.makedirs(context.screenshots, exist_ok=True)
                         driver.save_screenshot(os.path.join(context.screenshots, f'page-{view}-{label}.png'))
         finally:
