@@ -260,6 +260,7 @@ class QuizWindowTest : public QObject {
         u"  mSettingsEnglish Englesch Iwwersetzung [ ]"_s,
         u"  mSettingsForgive Espacen a Groussschreiwung net zielen [ ]"_s,
         u"  mSettingsEnterAnswers Mat Enter äntweren [ ]"_s,
+        u"  mSettingsMoreVerbs Méi Verben [ ]"_s,
         u"  mSettingsProgress Fortschrëtt späicheren [ ]"_s,
         u"  mSettingsProgressRemove Fortschrëtt läschen"_s,
         u"mHelp Hëllef"_s,
