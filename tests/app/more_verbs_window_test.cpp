@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QEvent>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QTest>
 
 #include "exercise/exercise_settings.h"
@@ -41,6 +42,12 @@ void WriteBothLists(const QString& folder) {
 }
 
 bool Ticked() { return Find<QAction>("mSettingsMoreVerbs")->isChecked(); }
+
+// The question of these draws, answered wrong.
+void AnswerWrongly(ProgramFixture& program, const std::vector<int>& draws) {
+  Ask(program, draws);
+  Answer(u"x"_s);
+}
 
 }  // namespace
 
@@ -110,6 +117,26 @@ class MoreVerbsWindowTest : public QObject {
       Ask(program, kPerfektFirstSingular);
       QCOMPARE(program.random.Bounds().front(), 1);
     }
+  }
+
+  // Unticked, the progress window still counts the second list's verbs, named as a
+  // question shows them.
+  void theProgressWindowNamesTheSecondListsVerbs() {
+    ProgramFixture program([](const QString& folder) {
+      WriteLexicon(folder + u"/verbes.txt"_s, kLexicon);
+      WriteLexicon(folder + u"/verbes-mei.txt"_s, {FixtureLine("ameséieren", "PA  H- t", "amüsieren", "s'amuser")});
+    });
+    QVERIFY(KeepProgress());
+    Choose("mSettingsMoreVerbs");
+    AnswerWrongly(program, kSecondListsVerb);
+    QCOMPARE(Text("edVerb"), u"sech ameséieren"_s);
+    Choose("mSettingsMoreVerbs");
+    QVERIFY(!Ticked());
+    QVERIFY(OpenProgressWindow());
+    const QTableWidget* lapses = FindIn<QTableWidget>(fProgress(), "sgLapses");
+    QTRY_COMPARE(lapses->rowCount(), 1);
+    QCOMPARE(lapses->item(0, 0)->text(), u"sech ameséieren"_s);
+    QVERIFY(program.dialogs.TakeShown().empty());
   }
 };
 
