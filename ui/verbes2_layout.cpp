@@ -9,7 +9,10 @@
 #include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 
+#include "exercise/setting_table.h"
 #include "ui/about_notifier.h"
 #include "ui/about_text.h"
 #include "ui/accent_keys.h"
@@ -75,11 +78,18 @@ QAction* AddExplainedItem(QMenu* menu, const char* name, const char* caption, co
   return item;
 }
 
-// Ticked or not as the session's settings are, once the menu is built.
-QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
+// Ticked or not as the trainer's state is, once the menu is built.
+QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
   return item;
+}
+
+// An item of the settings table, with the table's text.
+QAction* AddSetting(QMenu* menu, const char* name) {
+  const SettingRow* row = SettingRowOfItem(name);
+  if (!row) throw std::logic_error(std::string("no setting for the item ") + name);
+  return AddCheckItem(menu, name, row->Text);
 }
 
 // The caption with its mnemonic: Alt and the marked letter open the menu. A screen
@@ -251,28 +261,30 @@ void TfVerbes::BuildMenu() {
   mSettings = AddMenu(bar, "mSettings", "&Astellungen");
   mSettingsQuestions = AddItem(mSettings, "mSettingsQuestions", "Zuel vun de Froen ...");
   mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", "Zäitenauswiel");
-  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP", "Partizip");
-  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC", "Perfekt");
-  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP", "Plusquamperfekt");
+  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP");
+  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC");
+  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP");
   mSettings->addMenu(mSettingsTenses);
-  mSettingsP100 = AddSetting(mSettings, "mSettingsP100", "Punkten op 100");
-  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench", "Keng Verben op -éieren");
-  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide", "Infinitiv verstoppen");
+  mSettingsP100 = AddSetting(mSettings, "mSettingsP100");
+  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench");
+  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide");
   MenuItem1 = mSettings->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN", "-en Endunge wegloossen");
-  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain", "Feeler erklären");
+  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN");
+  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain");
   mSettingsExplain->setToolTip(QStringLiteral("Bei enger falscher Äntwert och soen, wéi eng Zort Feeler et war."));
-  mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish", "Englesch Iwwersetzung");
+  mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish");
   mSettingsEnglish->setToolTip(QStringLiteral("Déi englesch Iwwersetzung amplaz vun der franséischer weisen."));
-  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive", "Espacen a Groussschreiwung net zielen");
+  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive");
   mSettingsForgive->setToolTip(QStringLiteral(
       "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem grousse Buschtaf um Ufank."));
-  mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers", "Mat Enter äntweren");
+  mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers");
   mSettingsEnterAnswers->setToolTip(QStringLiteral("Mat Enter d'Äntwert ofginn an déi nächst Fro stellen."));
+  mSettingsMoreVerbs = AddSetting(mSettings, "mSettingsMoreVerbs");
+  mSettingsMoreVerbs->setToolTip(QStringLiteral("Och d'Verben aus enger zweeter Lëscht froen a konjugéieren."));
   const QString store =
       trainer_.StorePath().empty() ? QString() : u" ("_s + QString::fromStdString(trainer_.StorePath()) + u')';
-  mSettingsProgress = AddSetting(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
+  mSettingsProgress = AddCheckItem(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
   mSettingsProgress->setToolTip(u"All Äntwerten an d'Astellunge späicheren"_s + store +
                                 u". Si bleiwen do, bis se mat \"Fortschrëtt läschen\" geläscht ginn."_s);
   mSettingsProgressRemove = AddItem(mSettings, "mSettingsProgressRemove", "Fortschrëtt läschen");
