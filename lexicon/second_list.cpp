@@ -11,8 +11,8 @@ void SecondList::Load() {
   loaded_ = true;
   try {
     second_ = LoadVerbLexicon(path_, [this](const std::string& text) { problems_.push_back(text); });
-  } catch (const std::runtime_error& error) {
-    problems_.push_back(UnreadableSecondListMessage(error.what()));
+  } catch (const std::runtime_error&) {
+    problems_.push_back(UnreadableSecondListMessage());
     return;
   }
   joined_ = JoinedLexicons(first_, second_);
@@ -20,7 +20,7 @@ void SecondList::Load() {
 
 std::vector<std::string> SecondList::TakeProblems() { return std::exchange(problems_, {}); }
 
-std::string UnreadableSecondListMessage(const std::string& reason) {
-  return "D'Datei \"" + std::string(kSecondListFileName) + "\" kann net gelies ginn (" + reason +
-         "). Et ginn dofir nëmmen d'Verben aus \"" + std::string(kLexiconFileName) + "\" gefrot.";
+std::string UnreadableSecondListMessage() {
+  return "D'Datei \"" + std::string(kSecondListFileName) +
+         "\" kann net gelies ginn. Et ginn dofir nëmmen d'Verben aus \"" + std::string(kLexiconFileName) + "\" gefrot.";
 }

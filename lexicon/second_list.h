@@ -38,5 +38,6 @@ class SecondList {
   std::vector<std::string> problems_;
 };
 
-// The message for a second list that cannot be read, with the system's reason.
-std::string UnreadableSecondListMessage(const std::string& reason);
+// The message for a second list that cannot be read. The system's reason is left out:
+// it is in English, and the learner can do nothing with it but report it.
+std::string UnreadableSecondListMessage();

@@ -112,8 +112,8 @@ class MoreVerbsWindowTest : public QObject {
       Ask(program, kSecondListsVerb);
       QCOMPARE(Text("edVerb"), u"opginn"_s);
     } else {
-      QCOMPARE(told,
-               std::vector<std::string>{"Méi Verben | " + UnreadableSecondListMessage("File not found") + " | error"});
+      QCOMPARE(told, std::vector<std::string>{"Méi Verben | D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn "
+                                              "dofir nëmmen d'Verben aus \"verbes.txt\" gefrot. | error"});
       Ask(program, kPerfektFirstSingular);
       QCOMPARE(program.random.Bounds().front(), 1);
     }

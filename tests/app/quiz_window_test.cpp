@@ -287,7 +287,8 @@ class QuizWindowTest : public QObject {
     }
     // The fixture has no second list: the tick of "Méi Verben" says so.
     QCOMPARE(Shown(program),
-             std::vector<std::string>{"Méi Verben | " + UnreadableSecondListMessage("File not found") + " | error"});
+             std::vector<std::string>{"Méi Verben | D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn dofir "
+                                      "nëmmen d'Verben aus \"verbes.txt\" gefrot. | error"});
   }
 
   void wholeExerciseOfFive() {

@@ -128,9 +128,9 @@ TEST_F(VerbLexiconFiles, TheSecondListIsReadOnceAndItsProblemsHandedOutOnce) {
   missing.Load();
   EXPECT_TRUE(missing.IsLoaded());
   EXPECT_EQ(missing.Joined(), nullptr);
-  EXPECT_EQ(missing.TakeProblems(), std::vector<std::string>{"D'Datei \"verbes-mei.txt\" kann net gelies ginn (File "
-                                                             "not found). Et ginn dofir nëmmen d'Verben aus "
-                                                             "\"verbes.txt\" gefrot."});
+  EXPECT_EQ(missing.TakeProblems(),
+            std::vector<std::string>{"D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn dofir nëmmen "
+                                     "d'Verben aus \"verbes.txt\" gefrot."});
 }
 
 TEST(SecondListPathBeside, TheFolderOfTheLexicon) {

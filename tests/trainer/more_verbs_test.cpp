@@ -183,16 +183,14 @@ TEST_F(MoreVerbsTest, ASecondListThatCannotBeReadIsToldOnceAndTheFirstIsAskedAlo
   struct Case {
     const char* name;
     std::function<void(const std::string& path)> make;
-    const char* reason;
   };
   const Case cases[] = {
-      {"missing", [](const std::string& path) { std::filesystem::remove(path); }, "File not found"},
+      {"missing", [](const std::string& path) { std::filesystem::remove(path); }},
       {"a folder",
        [](const std::string& path) {
          std::filesystem::remove(path);
          std::filesystem::create_directory(path);
-       },
-       "Is a directory"},
+       }},
   };
   for (const bool remembered : {false, true}) {
     for (const Case& c : cases) {
@@ -213,9 +211,11 @@ TEST_F(MoreVerbsTest, ASecondListThatCannotBeReadIsToldOnceAndTheFirstIsAskedAlo
       drill.UseSecondList(unreadable);
       shown.Show(drill.Start(7));
       shown.Show(remembered ? drill.ResumeProgress() : drill.ChangeSetting("more_verbs", true));
-      EXPECT_EQ(
-          shown.TakeMessages(),
-          (std::vector<QuizMessage>{{"Méi Verben", UnreadableSecondListMessage(c.reason), QuizMessageKind::Error}}));
+      EXPECT_EQ(shown.TakeMessages(),
+                (std::vector<QuizMessage>{{"Méi Verben",
+                                           "D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn dofir nëmmen "
+                                           "d'Verben aus \"verbes.txt\" gefrot.",
+                                           QuizMessageKind::Error}}));
       shown.Show(drill.ChangeSetting("more_verbs", false));
       shown.Show(drill.ChangeSetting("more_verbs", true));
       EXPECT_TRUE(shown.TakeMessages().empty());
