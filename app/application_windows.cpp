@@ -20,6 +20,8 @@ void ShowError(Dialogs& dialogs, const std::string& text) {
   dialogs.ShowMessage(QGuiApplication::applicationDisplayName().toStdString(), text, MessageIcon::Error);
 }
 
+const VerbLexicon kNoVerbs;
+
 }  // namespace
 
 ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, const Clock& clock,
@@ -33,8 +35,14 @@ ApplicationWindows::ApplicationWindows(Dialogs& dialogs, UniformRandom& random, 
     LoadLexicon(FindLexicon(programFolder, QUIRBEL_LEXICON_FROM_PROGRAM));
     fVerbes_->FormCreate();
   });
-  // Nothing of the hidden windows shows in the first frame: it need not wait for them.
-  AfterFirstPaint(*fVerbes_, [this] { RunGuarded(dialogs_, [this] { CreateHiddenWindows(); }); });
+  // Nothing of the hidden windows shows in the first frame, nor of the second list,
+  // which is told of only once "Méi Verben" is ticked: it need not wait for them.
+  AfterFirstPaint(*fVerbes_, [this] {
+    RunGuarded(dialogs_, [this] {
+      CreateHiddenWindows();
+      if (secondList_) secondList_->Load();
+    });
+  });
   // Without a store nothing is read or written. With one, the first frame shows nothing
   // its settings change (the check marks are in closed menus, the first exercise not
   // begun), and the acts that come before them wait for them. Watched last, it sees the
@@ -47,6 +55,8 @@ ApplicationWindows::~ApplicationWindows() = default;
 
 void ApplicationWindows::LoadLexicon(const std::string& path) {
   lexicon_ = LoadVerbLexicon(path, [this](const std::string& text) { ShowError(dialogs_, text); });
+  secondList_.emplace(lexicon_, path);
+  trainer_->UseSecondList(*secondList_);
 }
 
 void ApplicationWindows::CreateHiddenWindows() {
@@ -73,6 +83,7 @@ TfMistakes& ApplicationWindows::Mistakes() {
 }
 
 TfProgress& ApplicationWindows::Progress() {
-  if (!fProgress_) fProgress_ = std::make_unique<TfProgress>(lexicon_, charts_);
+  if (!fProgress_)
+    fProgress_ = std::make_unique<TfProgress>(lexicon_, secondList_ ? secondList_->Second() : kNoVerbs, charts_);
   return *fProgress_;
 }

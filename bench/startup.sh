@@ -4,16 +4,17 @@
 # server maps the main window and until the program first draws into it, and peak
 # RSS, over STARTS starts of each, alternated, under Xvfb at 120 dpi. Each starts in a
 # home of its own: empty, or with --progress-kept a store of 2,000 answers whose tick is
-# on, which quirbel2 opens after its first frame.
-#   bench/startup.sh [starts] [--progress-kept]   (starts: at least 15, default 25;
-#                                  after make test, with scripts/install-deps bench)
+# on, which quirbel2 opens after its first frame; with --more-verbs the same store
+# remembers "Méi Verben" ticked too, so the start reads the second list at once.
+#   bench/startup.sh [starts] [--progress-kept | --more-verbs]   (starts: at least 15,
+#                    default 25; after make test, with scripts/install-deps bench)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 starts=${1:-25}
 progress=${2:-}
-if ! [[ $starts =~ ^[0-9]+$ ]] || [ "$starts" -lt 15 ] || ! [[ $progress =~ ^(|--progress-kept)$ ]]; then
-  echo "usage: bench/startup.sh [starts] [--progress-kept]   (starts: a whole number, at least 15)" >&2
+if ! [[ $starts =~ ^[0-9]+$ ]] || [ "$starts" -lt 15 ] || ! [[ $progress =~ ^(|--progress-kept|--more-verbs)$ ]]; then
+  echo "usage: bench/startup.sh [starts] [--progress-kept | --more-verbs]   (starts: a whole number, at least 15)" >&2
   exit 2
 fi
 tools=(quirbel2 label_menu_window time_to_map)
@@ -41,7 +42,17 @@ if [ -n "$progress" ]; then
   (cd data && QT_QPA_PLATFORM=offscreen "$root/build/progress_driver" answer 2000 >/dev/null 2>&1)
   [ -s "$HOME/.local/share/Quirbel2/progress.sqlite" ] || { echo "startup.sh: no store was made" >&2; exit 1; }
 fi
+if [ "$progress" = --more-verbs ]; then
+  command -v sqlite3 >/dev/null || { echo "startup.sh: sqlite3 is missing: run scripts/install-deps bench" >&2; exit 1; }
+  sqlite3 "$HOME/.local/share/Quirbel2/progress.sqlite" \
+    "INSERT OR REPLACE INTO settings (key, value) VALUES ('more_verbs', '1')"
+fi
 
+case $progress in
+  --progress-kept) kept=", progress kept (a store of 2,000 answers)" ;;
+  --more-verbs) kept=", progress kept (a store of 2,000 answers) with \"Méi Verben\" ticked" ;;
+  *) kept= ;;
+esac
 yardstick="label and menu window"
 quiz="Lëtzebuergesch Verben: Partizip"
 
@@ -64,7 +75,7 @@ for _ in $(seq "$starts"); do  # alternated, so that both see the same machine l
 done
 
 paste -d ' ' "$work/yardstick" "$work/quiz" | awk -v starts="$starts" -v name="$yardstick" \
-  -v kept="${progress:+, progress kept (a store of 2,000 answers)}" '
+  -v kept="$kept" '
   function median(values, n,   sorted, i, j, v) {
     for (i = 1; i <= n; i++) {
       v = values[i]

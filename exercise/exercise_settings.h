@@ -16,6 +16,7 @@ struct ExerciseSettings {
   bool EnglishGlosses = false;            // the English gloss in place of the French one, where there is one
   bool ForgiveBlanksAndCapitals = false;  // blanks around or doubled and a capital first letter are right
   bool AnswerWithEnter = false;           // Enter in the answer does what the button does
+  bool MoreVerbs = false;                 // the second list of verbs too, where it could be read
   // Of the next exercise: 0 until the lexicon is read, then 20, at least 5 once set.
   int QuestionSetting = 0;
 

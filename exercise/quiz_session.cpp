@@ -13,7 +13,7 @@ bool IsNoAttempt(const std::string& typed) { return SplitAtBlanks(typed).empty()
 
 }  // namespace
 
-QuizSession::QuizSession(UniformRandom& random, const VerbLexicon& lexicon) : random_(random), lexicon_(lexicon) {}
+QuizSession::QuizSession(UniformRandom& random, const VerbLexicon& lexicon) : random_(random), first_(lexicon) {}
 
 QuizUpdate QuizSession::Start(std::uint32_t seed) {
   settings_.QuestionSetting = 20;
@@ -67,7 +67,7 @@ QuizUpdate QuizSession::RepeatMistakes() {
     return update;
   }
   Repetition repetition;
-  repetition.Start(record_, settings_.ForQuestions(), random_);
+  repetition.Start(record_, Lexicon().Verbs, settings_.ForQuestions(), random_);
   return StartRepetition(std::move(repetition));
 }
 
@@ -101,7 +101,7 @@ QuizUpdate QuizSession::Resume(const ExerciseSettings& settings) {
 }
 
 std::optional<QuizMessage> QuizSession::NoQuestionMessage() const {
-  const std::optional<NoQuestion> reason = WhyNoQuestion(lexicon_.Verbs, settings_.ForQuestions());
+  const std::optional<NoQuestion> reason = WhyNoQuestion(Lexicon().Verbs, settings_.ForQuestions());
   if (!reason) return std::nullopt;
   return QuizMessage{
       "Fehler",
@@ -119,7 +119,8 @@ QuizUpdate QuizSession::Ask() {
 
   ++questionNumber_;
   update.QuestionLabel = QuestionCaption(questionNumber_, exerciseLength_);
-  question_ = *repetition_.Next(questionNumber_, lexicon_.Verbs, settings_.ForQuestions(), random_);
+  question_ = *repetition_.Next(questionNumber_, Lexicon().Verbs, settings_.ForQuestions(), random_);
+  questionExtras_ = &Lexicon().Extras;
   // A hidden infinitive is already empty: the reset and the setting empty it.
   if (!settings_.HideInfinitive) update.Texts.emplace_back(QuizField::Verb, question_.Infinitive);
   update.Texts.emplace_back(QuizField::German, question_.German);
@@ -144,7 +145,7 @@ QuizUpdate QuizSession::Ask() {
 QuizUpdate QuizSession::Judge(const std::string& typed) {
   AnswerAllowances allowances;
   allowances.BlanksAndCapitals = settings_.ForgiveBlanksAndCapitals;
-  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, lexicon_.Extras, allowances);
+  const JudgedAnswer answer = JudgeAnswer(questionNumber_, question_, typed, *questionExtras_, allowances);
   record_.Add(answer);
   if (journal_ && !IsNoAttempt(typed)) journal_->Keep(answer);
   ++(answer.Right ? correctCount_ : wrongCount_);
@@ -200,7 +201,7 @@ QuizUpdate QuizSession::ChangeSettings(const ExerciseSettings& settings) {
 
 std::string QuizSession::SecondGloss() const {
   if (settings_.EnglishGlosses)
-    if (const TVerbExtras* extras = FindVerbExtras(lexicon_.Extras, question_.Verb.Infinitive);
+    if (const TVerbExtras* extras = FindVerbExtras(*questionExtras_, question_.Verb.Infinitive);
         extras && !extras->English.empty())
       return extras->English;
   return question_.French;

@@ -51,6 +51,12 @@ class QuizSession {
   // The lexicon is lent for the life of the session.
   QuizSession(UniformRandom& random, const VerbLexicon& lexicon);
 
+  // The lexicon of the setting MoreVerbs, lent for the life of the session: the first
+  // with the second list. Without one, the first alone is asked either way.
+  void UseJoinedLexicon(const VerbLexicon& joined) { joined_ = &joined; }
+  // What is drawn, repeated and looked up now, as the settings have it.
+  const VerbLexicon& Lexicon() const { return settings_.MoreVerbs && joined_ ? *joined_ : first_; }
+
   // From now on every judged answer goes to journal before its verdict is returned,
   // but for an answer of blanks or nothing, which is no attempt at the form; null for
   // none.
@@ -83,7 +89,8 @@ class QuizSession {
   // New check marks. A change of the hidden infinitive empties the infinitive at once,
   // one of the gloss's language shows the question's gloss in it at once, one of
   // ExplainMistakes explains the verdict shown, or no longer; the others apply from
-  // the next question or answer.
+  // the next question or answer. A question asked stays as it was asked: unticking
+  // MoreVerbs judges a pending one of the second list with its own extras.
   QuizUpdate ChangeSettings(const ExerciseSettings& settings);
 
   // The default of the input box for the number of questions.
@@ -112,15 +119,17 @@ class QuizSession {
   void DescribeVerdict(QuizUpdate& update) const;
 
   UniformRandom& random_;
-  const VerbLexicon& lexicon_;
+  const VerbLexicon& first_;
+  const VerbLexicon* joined_ = nullptr;
   ExerciseSettings settings_;
   int exerciseLength_ = 0;
   int questionNumber_ = 0;  // 0 before the first question, exerciseLength_ + 1 once over
   int correctCount_ = 0;
   int wrongCount_ = 0;
   bool asking_ = false;
-  Question question_;                    // the pending or last question, with its expected form
-  std::optional<JudgedAnswer> verdict_;  // the answer whose verdict is shown
+  Question question_;                           // the pending or last question, with its expected form
+  const VerbExtras* questionExtras_ = nullptr;  // of the lexicon question_ was asked from
+  std::optional<JudgedAnswer> verdict_;         // the answer whose verdict is shown
   ExerciseRecord record_;
   Repetition repetition_;  // the questions the running exercise plans, if any
   AnswerJournal* journal_ = nullptr;

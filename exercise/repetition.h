@@ -3,14 +3,15 @@
 // or the questions planned from the learner's progress.
 //
 // Draws, so that tests can script them:
-// - Start() keeps the mistakes whose tense is still ticked and whose verb may still be
-//   asked, in the order they were made, n of them, and shuffles them: for i from 0 to
+// - Start() keeps the mistakes whose tense is still ticked and whose verb the lexicon
+//   still lists and may ask, in the order they were made, n of them, and shuffles them: for i from 0 to
 //   n - 2, Below(n - i) draws the one of the remaining that comes i-th (i + the drawn
 //   value, swapped into place). So n - 1 draws with bounds n, n - 1, ..., 2; none for
 //   n of 0 or 1.
 // - Next() for question 1 to n: the kept question asked again, without any draw, unless
-//   the settings have since left out its tense or verb; then, and for the questions
-//   after the n-th, a question drawn as in any exercise (DrawQuestion).
+//   the settings have since left out its tense or verb, or the lexicon no longer lists
+//   its verb (the second list unticked); then, and for the questions after the n-th, a
+//   question drawn as in any exercise (DrawQuestion).
 
 #include <optional>
 #include <utility>
@@ -23,7 +24,8 @@
 class Repetition {
  public:
   // Plans the questions of record's mistakes; the exercise then has ExerciseLength().
-  void Start(const ExerciseRecord& record, const QuestionSettings& settings, UniformRandom& random);
+  void Start(const ExerciseRecord& record, const TVerbs0& verbs, const QuestionSettings& settings,
+             UniformRandom& random);
   // Plans these questions, in this order, without a draw.
   void Plan(std::vector<Question> questions) { planned_ = std::move(questions); }
   // Back to an exercise of drawn questions only.

@@ -1,8 +1,9 @@
 #pragma once
 // Every check mark of the exercise's settings, in the order of the menu "Astellungen":
 // the flag it sets, the key the learner's store remembers it under, the object name of
-// its menu item, its caption and tooltip, and the sub-menu it sits in. The window, the
-// page, the store and their tests read this one table, so a new setting is one row more.
+// its menu item, the item's text and tooltip, and the sub-menu it sits in. The window,
+// the page, the store and their tests read this one table, so a new setting is one row
+// more.
 
 #include <string_view>
 
@@ -12,7 +13,7 @@ struct SettingRow {
   bool ExerciseSettings::*Flag;
   const char* StoreKey;
   const char* MenuItem;
-  const char* Caption;
+  const char* Text;
   const char* ToolTip;  // "" for none
   const char* Submenu;  // of "Astellungen", "" for the menu itself
 };
@@ -37,11 +38,20 @@ inline constexpr SettingRow kSettingRows[] = {
      "Eng Äntwert ass och richteg mat Espacen virdrun, duerno oder duebel, a mat engem grousse Buschtaf um Ufank.", ""},
     {&ExerciseSettings::AnswerWithEnter, "answer_with_enter", "mSettingsEnterAnswers", "Mat Enter äntweren",
      "Mat Enter d'Äntwert ofginn an déi nächst Fro stellen.", ""},
+    {&ExerciseSettings::MoreVerbs, "more_verbs", "mSettingsMoreVerbs", "Méi Verben",
+     "Och d'Verben aus enger zweeter Lëscht froen a konjugéieren.", ""},
 };
 
 // The row of that store key, or null.
 constexpr const SettingRow* SettingRowOf(std::string_view storeKey) {
   for (const SettingRow& row : kSettingRows)
     if (storeKey == row.StoreKey) return &row;
+  return nullptr;
+}
+
+// The row of that menu item, or null.
+constexpr const SettingRow* SettingRowOfItem(std::string_view menuItem) {
+  for (const SettingRow& row : kSettingRows)
+    if (menuItem == row.MenuItem) return &row;
   return nullptr;
 }

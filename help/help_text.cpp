@@ -162,6 +162,12 @@ const std::vector<std::string>& HelpLines() {
       "Am Menü \"Astellungen\": mat Enter gëtt d'Äntwert ofginn, an nach eng Kéier Enter stellt déi nächst Fro. "
       "Normalerweis ass dës Astellung net ausgewielt.",
       "",
+      "Méi Verben:",
+      "-----------",
+      "Am Menü \"Astellungen\": \"Neien Exercice\", \"Fälleg Froen\" a \"Konjugatioun\" kennen nieft de 400 Verben aus "
+      "der Lëscht och d'Verben aus enger zweeter Lëscht, a fir dës Verben ass d'Resultat vun der Konjugatioun och "
+      "richteg. Normalerweis ass dës Astellung net ausgewielt.",
+      "",
       "Fortschrëtt späicheren:",
       "-----------------------",
       "Am Menü \"Astellungen\": all Äntwerten an d'Astellunge gi gespäichert, a wann de Programm nees ufänkt, huet en "

@@ -10,13 +10,13 @@ namespace {
 
 const QuizMessage kNothingDue{"Fälleg Froen", "Et ass näischt fälleg: den Exercice huet nëmmen nei Froen.",
                               QuizMessageKind::Information};
+const char* const kMoreVerbsCaption = "Méi Verben";
 
 }  // namespace
 
 Trainer::Trainer(const VerbLexicon& lexicon, UniformRandom& random, const Clock& clock, std::string storePath,
                  BackgroundRunner& background)
-    : lexicon_(lexicon),
-      random_(random),
+    : random_(random),
       background_(background),
       progress_(std::move(storePath), clock),
       session_(random, lexicon),
@@ -71,6 +71,14 @@ void Trainer::Deliver(const TrainerUpdate& update) {
   listener_(update);
 }
 
+void Trainer::TakeSecondListIfTicked(TrainerUpdate& update) {
+  if (!secondList_ || !session_.Settings().MoreVerbs) return;
+  secondList_->Load();
+  if (const VerbLexicon* joined = secondList_->Joined()) session_.UseJoinedLexicon(*joined);
+  for (std::string& problem : secondList_->TakeProblems())
+    update.Quiz.Messages.push_back(QuizMessage{kMoreVerbsCaption, std::move(problem), QuizMessageKind::Error});
+}
+
 void Trainer::NoteProgress(TrainerUpdate& update) {
   if (std::optional<QuizMessage> notice = progress_.TakeNotice()) update.Quiz.Messages.push_back(std::move(*notice));
   update.Progress = Progress();
@@ -92,6 +100,7 @@ TrainerUpdate Trainer::ResumeProgress() {
                  if (*remembered) {
                    update.Quiz = session_.Resume(**remembered);
                    update.Settings = session_.Settings();
+                   TakeSecondListIfTicked(update);
                  }
                  NoteProgress(update);
                  update.ProgressChanged = true;
@@ -141,21 +150,19 @@ TrainerUpdate Trainer::RepeatMistakes() {
 TrainerUpdate Trainer::DueExercise() {
   return WhenFree([this] {
     auto plan = std::make_shared<DuePlan>();
-    InBackground(
-        [this, plan, settings = session_.Settings()] {
-          *plan = progress_.PlanDueExercise(lexicon_.Verbs, settings, random_);
-        },
-        [this, plan] {
-          TrainerUpdate update;
-          if (progress_.IsKept()) {
-            const bool onlyNew = !plan->Questions.empty() && plan->Due == 0;
-            update.Quiz = session_.StartPlanned(std::move(plan->Questions));
-            // Said before the first question, so that the learner knows what is asked.
-            if (onlyNew) update.Quiz.Messages.push_back(kNothingDue);
-          }
-          NoteProgress(update);
-          return update;
-        });
+    InBackground([this, plan, settings = session_.Settings(),
+                  &verbs = session_.Lexicon().Verbs] { *plan = progress_.PlanDueExercise(verbs, settings, random_); },
+                 [this, plan] {
+                   TrainerUpdate update;
+                   if (progress_.IsKept()) {
+                     const bool onlyNew = !plan->Questions.empty() && plan->Due == 0;
+                     update.Quiz = session_.StartPlanned(std::move(plan->Questions));
+                     // Said before the first question, so that the learner knows what is asked.
+                     if (onlyNew) update.Quiz.Messages.push_back(kNothingDue);
+                   }
+                   NoteProgress(update);
+                   return update;
+                 });
     return TrainerUpdate();
   });
 }
@@ -189,6 +196,7 @@ TrainerUpdate Trainer::ChangeSetting(const std::string& key, bool ticked) {
     TrainerUpdate update;
     update.Quiz = session_.ChangeSettings(settings);
     update.Settings = session_.Settings();
+    TakeSecondListIfTicked(update);
     progress_.Remember(session_.Settings());
     NoteProgress(update);
     return update;
@@ -276,7 +284,7 @@ TrainerUpdate Trainer::RefreshProgress() {
 TrainerUpdate Trainer::LookUp(const std::string& typed) {
   return WhenFree([this, typed] {
     TrainerUpdate update;
-    update.Lookup = LookUpVerb(typed, lexicon_.Verbs, session_.Settings().NoEnEndings);
+    update.Lookup = LookUpVerb(typed, session_.Lexicon().Verbs, session_.Settings().NoEnEndings);
     return update;
   });
 }

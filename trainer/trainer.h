@@ -22,6 +22,7 @@
 #include "exercise/exercise_settings.h"
 #include "exercise/quiz_session.h"
 #include "exercise/uniform_random.h"
+#include "lexicon/second_list.h"
 #include "lexicon/verb_lexicon.h"
 #include "lookup/verb_lookup.h"
 #include "progress/learner_progress.h"
@@ -71,6 +72,12 @@ class Trainer final : private AnswerJournal {
           BackgroundRunner& background);
   Trainer(const Trainer&) = delete;
   Trainer& operator=(const Trainer&) = delete;
+
+  // The second list of "Méi Verben", lent for the life of the trainer, once the first
+  // has been read. Ticked, the setting reads it if that has not been done, tells once
+  // what is wrong with it, and asks and looks up the joined lists, or the first alone
+  // when the second cannot be read; without a second list the first is asked either way.
+  void UseSecondList(SecondList& list) { secondList_ = &list; }
 
   // Where the updates go that do not answer an act at once. The listener must not throw.
   void OnLaterUpdate(std::function<void(const TrainerUpdate&)> listener) { listener_ = std::move(listener); }
@@ -138,12 +145,15 @@ class Trainer final : private AnswerJournal {
   void NoteProgress(TrainerUpdate& update);
   TrainerUpdate Judge(const std::function<QuizUpdate()>& step);
   TrainerUpdate Summarise(bool showWindow);
+  // With "Méi Verben" ticked: the second list read and joined for the session, and what
+  // is wrong with it told, once.
+  void TakeSecondListIfTicked(TrainerUpdate& update);
 
-  const VerbLexicon& lexicon_;
   UniformRandom& random_;
   BackgroundRunner& background_;
   LearnerProgress progress_;
   QuizSession session_;
+  SecondList* secondList_ = nullptr;
   std::function<void(const TrainerUpdate&)> listener_;
 
   bool resumeDue_ = false;

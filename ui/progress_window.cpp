@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/display_infinitive.h"
 #include "engine/word_tables.h"
@@ -58,7 +59,8 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, int lef
 
 }  // namespace
 
-TfProgress::TfProgress(const VerbLexicon& lexicon, DayChartLoader& charts) : lexicon_(lexicon) {
+TfProgress::TfProgress(const VerbLexicon& lexicon, const VerbLexicon& secondList, DayChartLoader& charts)
+    : lexicon_(lexicon), secondList_(secondList) {
   SetUpToolWindow(*this, "fProgress", QStringLiteral("Quirbel2: Fortschrëtt"), 140, 100, 1120, 677);
 
   QString chartError;
@@ -181,12 +183,19 @@ void TfProgress::ShowSummary(const ProgressSummary& summary) {
   sgLapses->setRowCount(static_cast<int>(summary.MostWrong.size()));
   for (int row = 0; row < sgLapses->rowCount(); ++row) {
     const VerbWrongAnswers& verb = summary.MostWrong[static_cast<std::size_t>(row)];
-    const TVerbs0& verbs = lexicon_.Verbs;
-    const auto entry = std::find_if(verbs.begin(), verbs.end(),
-                                    [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
-    sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));
+    sgLapses->setItem(row, 0, Cell(DisplayInfinitive(verb.Infinitive, KindOf(verb.Infinitive))));
     sgLapses->setItem(row, 1, Number(verb.Wrong));
   }
+}
+
+std::string TfProgress::KindOf(const std::string& infinitive) const {
+  for (const VerbLexicon* lexicon : {&lexicon_, &secondList_}) {
+    const TVerbs0& verbs = lexicon->Verbs;
+    const auto entry = std::find_if(verbs.begin(), verbs.end(),
+                                    [&](const TVerb0& candidate) { return candidate.Infinitive == infinitive; });
+    if (entry != verbs.end()) return entry->Kind;
+  }
+  return "";
 }
 
 void TfProgress::ShowInFront() { ShowRestoredInFront(this); }

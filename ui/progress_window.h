@@ -3,6 +3,7 @@
 // kind of mistake, per day of the coming week and per verb, what the store holds.
 
 #include <QWidget>
+#include <string>
 
 #include "lexicon/verb_lexicon.h"
 
@@ -17,9 +18,10 @@ class TfProgress final : public QWidget {
   Q_OBJECT
 
  public:
-  // The lexicon names the verbs as a question shows them; both are lent for the life of
-  // the window.
-  TfProgress(const VerbLexicon& lexicon, DayChartLoader& charts);
+  // The lexicon, then the second list (empty until read), name the verbs as a question
+  // shows them, whether "Méi Verben" is ticked or not; all are lent for the life of the
+  // window.
+  TfProgress(const VerbLexicon& lexicon, const VerbLexicon& secondList, DayChartLoader& charts);
 
   void ShowSummary(const ProgressSummary& summary);
   // Shown modelessly; a visible window comes to the front.
@@ -31,8 +33,11 @@ class TfProgress final : public QWidget {
 
  private:
   void btCloseClick();
+  // The kind of the entry of that infinitive, "" for a verb neither list holds.
+  std::string KindOf(const std::string& infinitive) const;
 
   const VerbLexicon& lexicon_;
+  const VerbLexicon& secondList_;
   TDayChart* chDays = nullptr;  // null when the chart library cannot be loaded
   QLabel* stNoChart = nullptr;
   QLabel* stNoAnswers;

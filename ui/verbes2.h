@@ -116,6 +116,7 @@ class TfVerbes final : public QMainWindow {
   QAction* mSettingsEnglish = nullptr;
   QAction* mSettingsForgive = nullptr;
   QAction* mSettingsEnterAnswers = nullptr;
+  QAction* mSettingsMoreVerbs = nullptr;
   QAction* mSettingsProgress = nullptr;
   QAction* mSettingsProgressRemove = nullptr;
   QMenu* mHelp = nullptr;

@@ -9,8 +9,8 @@
 #include <QShortcut>
 #include <algorithm>
 #include <initializer_list>
-#include <iterator>
-#include <string_view>
+#include <stdexcept>
+#include <string>
 
 #include "exercise/setting_table.h"
 #include "ui/about_notifier.h"
@@ -20,6 +20,7 @@
 #include "ui/screen_scale.h"
 #include "ui/verbes2.h"
 #include "ui/widget_colours.h"
+
 
 namespace {
 
@@ -76,18 +77,18 @@ QAction* AddExplainedItem(QMenu* menu, const char* name, const char* caption, co
   return item;
 }
 
-// Ticked or not as the session's settings are, once the menu is built.
-QAction* AddSetting(QMenu* menu, const char* name, const char* caption) {
+// Ticked or not as the trainer's state is, once the menu is built.
+QAction* AddCheckItem(QMenu* menu, const char* name, const char* caption) {
   QAction* item = AddItem(menu, name, caption);
   item->setCheckable(true);
   return item;
 }
 
-// A check mark of the settings' table, with its caption and tooltip.
-QAction* AddTableSetting(QMenu* menu, std::string_view name) {
-  const SettingRow* row = std::find_if(std::begin(kSettingRows), std::end(kSettingRows),
-                                       [&](const SettingRow& candidate) { return name == candidate.MenuItem; });
-  QAction* item = AddSetting(menu, row->MenuItem, row->Caption);
+// An item of the settings table, with the table's text and tooltip.
+QAction* AddSetting(QMenu* menu, const char* name) {
+  const SettingRow* row = SettingRowOfItem(name);
+  if (!row) throw std::logic_error(std::string("no setting for the item ") + name);
+  QAction* item = AddCheckItem(menu, name, row->Text);
   if (*row->ToolTip) item->setToolTip(QString::fromUtf8(row->ToolTip));
   return item;
 }
@@ -261,21 +262,22 @@ void TfVerbes::BuildMenu() {
   mSettings = AddMenu(bar, "mSettings", "&Astellungen");
   mSettingsQuestions = AddItem(mSettings, "mSettingsQuestions", "Zuel vun de Froen ...");
   mSettingsTenses = AddMenu(mSettings, "mSettingsTenses", kTensesSubmenu);
-  mSettingsTensesPP = AddTableSetting(mSettingsTenses, "mSettingsTensesPP");
-  mSettingsTensesPC = AddTableSetting(mSettingsTenses, "mSettingsTensesPC");
-  mSettingsTensesPQP = AddTableSetting(mSettingsTenses, "mSettingsTensesPQP");
+  mSettingsTensesPP = AddSetting(mSettingsTenses, "mSettingsTensesPP");
+  mSettingsTensesPC = AddSetting(mSettingsTenses, "mSettingsTensesPC");
+  mSettingsTensesPQP = AddSetting(mSettingsTenses, "mSettingsTensesPQP");
   mSettings->addMenu(mSettingsTenses);
-  mSettingsP100 = AddTableSetting(mSettings, "mSettingsP100");
-  mSettingsNoFrench = AddTableSetting(mSettings, "mSettingsNoFrench");
-  mSettingsInfHide = AddTableSetting(mSettings, "mSettingsInfHide");
+  mSettingsP100 = AddSetting(mSettings, "mSettingsP100");
+  mSettingsNoFrench = AddSetting(mSettings, "mSettingsNoFrench");
+  mSettingsInfHide = AddSetting(mSettings, "mSettingsInfHide");
   MenuItem1 = mSettings->addSeparator();
   MenuItem1->setObjectName("MenuItem1");
-  mSettingsNoEN = AddTableSetting(mSettings, "mSettingsNoEN");
-  mSettingsExplain = AddTableSetting(mSettings, "mSettingsExplain");
-  mSettingsEnglish = AddTableSetting(mSettings, "mSettingsEnglish");
-  mSettingsForgive = AddTableSetting(mSettings, "mSettingsForgive");
-  mSettingsEnterAnswers = AddTableSetting(mSettings, "mSettingsEnterAnswers");
-  mSettingsProgress = AddSetting(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
+  mSettingsNoEN = AddSetting(mSettings, "mSettingsNoEN");
+  mSettingsExplain = AddSetting(mSettings, "mSettingsExplain");
+  mSettingsEnglish = AddSetting(mSettings, "mSettingsEnglish");
+  mSettingsForgive = AddSetting(mSettings, "mSettingsForgive");
+  mSettingsEnterAnswers = AddSetting(mSettings, "mSettingsEnterAnswers");
+  mSettingsMoreVerbs = AddSetting(mSettings, "mSettingsMoreVerbs");
+  mSettingsProgress = AddCheckItem(mSettings, "mSettingsProgress", "Fortschrëtt späicheren");
   mSettingsProgress->setToolTip(QString::fromStdString(trainer_.KeepProgressToolTip()));
   mSettingsProgressRemove = AddItem(mSettings, "mSettingsProgressRemove", "Fortschrëtt läschen");
   mSettingsProgressRemove->setToolTip(QString::fromStdString(trainer_.RemoveProgressToolTip()));

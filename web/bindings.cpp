@@ -14,6 +14,7 @@
 #include "exercise/clock.h"
 #include "exercise/uniform_random.h"
 #include "help/help_text.h"
+#include "lexicon/second_list.h"
 #include "lexicon/verb_lexicon.h"
 #include "trainer/background_runner.h"
 #include "trainer/trainer.h"
@@ -27,15 +28,23 @@ using emscripten::val;
 // The caption of the boxes the desktop shows for an error its handlers did not expect.
 constexpr const char* kProgramName = "Quirbel2";
 
-// The trainer of the page: the lexicon read from the module's file system, the learner's
-// store at storePath (empty for none: another page keeps it, or the browser keeps
-// nothing), the work of the store done at once, there being no thread.
+// The trainer of the page: the lexicon read from the module's file system, the second
+// list beside it, the learner's store at storePath (empty for none: another page keeps
+// it, or the browser keeps nothing), the work of the store done at once, there being no
+// thread.
 class PageTrainer {
  public:
   PageTrainer(const std::string& lexiconPath, const std::string& storePath)
-      : lexicon_(Read(lexiconPath)), trainer_(lexicon_, random_, clock_, storePath, runner_) {
+      : lexicon_(Read(lexiconPath)),
+        secondList_(lexicon_, lexiconPath),
+        trainer_(lexicon_, random_, clock_, storePath, runner_) {
     trainer_.OnLaterUpdate([this](const TrainerUpdate& update) { later_.push_back(update); });
+    if (read_) trainer_.UseSecondList(secondList_);
   }
+
+  // Once the second list's files are in the file system: read it, as the desktop does
+  // after its first frame; what is wrong with it is told once "Méi Verben" is ticked.
+  void LoadSecondList() { secondList_.Load(); }
 
   // What the learner is told about the lexicon, in order; read() is false when it could
   // not be read, and the exercise never starts.
@@ -99,14 +108,15 @@ class PageTrainer {
   val Updates(const TrainerUpdate& returned) {
     val updates = val::array();
     std::vector<TrainerUpdate> later = std::exchange(later_, {});
-    for (const TrainerUpdate& update : later) updates.call<void>("push", UpdateObject(update, lexicon_.Verbs));
-    updates.call<void>("push", UpdateObject(returned, lexicon_.Verbs));
+    for (const TrainerUpdate& update : later) updates.call<void>("push", UpdateObject(update, {&lexicon_.Verbs, &secondList_.Second().Verbs}));
+    updates.call<void>("push", UpdateObject(returned, {&lexicon_.Verbs, &secondList_.Second().Verbs}));
     return updates;
   }
 
   std::vector<std::string> problems_;
   bool read_ = false;
   VerbLexicon lexicon_;
+  SecondList secondList_;
   SeededRandom random_;
   SystemClock clock_;
   InlineRunner runner_;
@@ -131,6 +141,7 @@ EMSCRIPTEN_BINDINGS(quirbel2) {
       .function("problems", &PageTrainer::Problems)
       .function("lexiconRead", &PageTrainer::LexiconRead)
       .function("verbCount", &PageTrainer::VerbCount)
+      .function("loadSecondList", &PageTrainer::LoadSecondList)
       .function("start", &PageTrainer::Start)
       .function("resumeDue", &PageTrainer::ResumeDue)
       .function("resume", &PageTrainer::Resume)

@@ -97,6 +97,16 @@ std::string DayAndMonth(std::int64_t days) {
   return text;
 }
 
+// The kind of the first entry of that infinitive in the lists, "" for none.
+std::string KindOf(const std::string& infinitive, const NamingLists& lists) {
+  for (const TVerbs0* verbs : lists) {
+    const auto entry = std::find_if(verbs->begin(), verbs->end(),
+                                    [&](const TVerb0& candidate) { return candidate.Infinitive == infinitive; });
+    if (entry != verbs->end()) return entry->Kind;
+  }
+  return "";
+}
+
 std::string TenseName(int index) {
   const std::string_view tense = Tenses[index + 1];
   return std::string(tense);
@@ -110,7 +120,7 @@ val TextArray(const std::vector<std::string>& texts) {
   return array;
 }
 
-val UpdateObject(const TrainerUpdate& update, const TVerbs0& verbs) {
+val UpdateObject(const TrainerUpdate& update, const NamingLists& lists) {
   const QuizUpdate& quiz = update.Quiz;
   val object = val::object();
   SetIf(object, "questionLabel", quiz.QuestionLabel);
@@ -137,7 +147,7 @@ val UpdateObject(const TrainerUpdate& update, const TVerbs0& verbs) {
   if (update.Settings) object.set("settings", SettingsObject(*update.Settings));
   if (update.Progress) object.set("progress", ProgressStateObject(*update.Progress));
   object.set("progressChanged", update.ProgressChanged);
-  if (update.Summary) object.set("summary", SummaryObject(*update.Summary, verbs));
+  if (update.Summary) object.set("summary", SummaryObject(*update.Summary, lists));
   object.set("showProgress", update.ShowProgressWindow);
   if (const std::optional<InputRequest>& ask = update.AskQuestionSetting) {
     val request = val::object();
@@ -193,7 +203,7 @@ val RecordObject(const ExerciseRecord& record) {
   return object;
 }
 
-val SummaryObject(const ProgressSummary& summary, const TVerbs0& verbs) {
+val SummaryObject(const ProgressSummary& summary, const NamingLists& lists) {
   val object = val::object();
   val days = val::array();
   for (const DayTally& day : summary.Days) {
@@ -232,10 +242,8 @@ val SummaryObject(const ProgressSummary& summary, const TVerbs0& verbs) {
   object.set("due", due);
   val mostWrong = val::array();
   for (const VerbWrongAnswers& verb : summary.MostWrong) {
-    const auto entry = std::find_if(verbs.begin(), verbs.end(),
-                                    [&](const TVerb0& candidate) { return candidate.Infinitive == verb.Infinitive; });
     val row = val::object();
-    row.set("verb", Shown(DisplayInfinitive(verb.Infinitive, entry == verbs.end() ? "" : entry->Kind)));
+    row.set("verb", Shown(DisplayInfinitive(verb.Infinitive, KindOf(verb.Infinitive, lists))));
     row.set("wrong", verb.Wrong);
     mostWrong.call<void>("push", row);
   }
@@ -261,7 +269,7 @@ val SettingRowsObject() {
     // As std::string, which embind hands over as UTF-8; a char pointer would be Latin-1.
     object.set("key", std::string(row.StoreKey));
     object.set("id", std::string(row.MenuItem));
-    object.set("caption", std::string(row.Caption));
+    object.set("caption", std::string(row.Text));
     object.set("toolTip", std::string(row.ToolTip));
     object.set("submenu", std::string(row.Submenu));
     rows.call<void>("push", object);

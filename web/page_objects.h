@@ -13,15 +13,17 @@
 #include "trainer/trainer.h"
 
 emscripten::val TextArray(const std::vector<std::string>& texts);
-// verbs: the lexicon's, which names the verbs of the progress figures.
-emscripten::val UpdateObject(const TrainerUpdate& update, const TVerbs0& verbs);
+// The lists whose entries name the verbs of the progress figures, the first first.
+using NamingLists = std::vector<const TVerbs0*>;
+
+emscripten::val UpdateObject(const TrainerUpdate& update, const NamingLists& lists);
 // The check marks by their store keys, and the number of questions.
 emscripten::val SettingsObject(const ExerciseSettings& settings);
 emscripten::val ProgressStateObject(const ProgressState& state);
 // The review of the mistakes: what the window "Feeler nokucken" shows.
 emscripten::val RecordObject(const ExerciseRecord& record);
 // The progress window's figures, its days named as the window names them.
-emscripten::val SummaryObject(const ProgressSummary& summary, const TVerbs0& verbs);
+emscripten::val SummaryObject(const ProgressSummary& summary, const NamingLists& lists);
 // What the conjugation window shows.
 emscripten::val LookupObject(const VerbLookup& lookup);
 // The rows of the settings' table, in the menu's order.

@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "exercise/setting_table.h"
+#include "lexicon/second_list.h"
 #include "lexicon/text_check.h"
 #include "lexicon/verb_lexicon.h"
 #include "tests/support/fixture_line.h"
@@ -260,6 +261,7 @@ class QuizWindowTest : public QObject {
         u"  mSettingsEnglish Englesch Iwwersetzung [ ]"_s,
         u"  mSettingsForgive Espacen a Groussschreiwung net zielen [ ]"_s,
         u"  mSettingsEnterAnswers Mat Enter äntweren [ ]"_s,
+        u"  mSettingsMoreVerbs Méi Verben [ ]"_s,
         u"  mSettingsProgress Fortschrëtt späicheren [ ]"_s,
         u"  mSettingsProgressRemove Fortschrëtt läschen"_s,
         u"mHelp Hëllef"_s,
@@ -283,7 +285,10 @@ class QuizWindowTest : public QObject {
       Choose(item);
       QCOMPARE(Ticked(item), before);
     }
-    QVERIFY(Shown(program).empty());
+    // The fixture has no second list: the tick of "Méi Verben" says so.
+    QCOMPARE(Shown(program),
+             std::vector<std::string>{"Méi Verben | D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn dofir "
+                                      "nëmmen d'Verben aus \"verbes.txt\" gefrot. | error"});
   }
 
   void wholeExerciseOfFive() {

@@ -46,7 +46,7 @@ std::vector<std::string> Forms(const Repetition& repetition, int count, const Qu
 TEST(Repetition, ShufflesTheMistakesWithOneDrawLessThanThereAre) {
   Repetition repetition;
   ScriptedRandom shuffle({2, 0});  // the third first, then the first of the two left
-  repetition.Start(ThreeMistakes(), Every(), shuffle);
+  repetition.Start(ThreeMistakes(), kVerbs, Every(), shuffle);
   EXPECT_EQ(shuffle.Bounds(), (std::vector<int>{3, 2}));
   EXPECT_TRUE(shuffle.AllUsed());
   EXPECT_EQ(repetition.ExerciseLength(), 5);
@@ -64,7 +64,7 @@ TEST(Repetition, TheSettingsStillApply) {
   noParticiple.NoEnEndings = true;
   Repetition repetition;
   ScriptedRandom shuffle({1});
-  repetition.Start(ThreeMistakes(), noParticiple, shuffle);
+  repetition.Start(ThreeMistakes(), kVerbs, noParticiple, shuffle);
   EXPECT_EQ(shuffle.Bounds(), std::vector<int>{2});
 
   // The participle is left out at the start; a verb excluded since is replaced by a
@@ -79,9 +79,28 @@ TEST(Repetition, TheSettingsStillApply) {
   QuestionSettings noEn = Every();
   noEn.NoEnEndings = true;
   ScriptedRandom order({1, 0});  // halen, kafen, studéieren
-  repetition.Start(ThreeMistakes(), noEn, order);
+  repetition.Start(ThreeMistakes(), kVerbs, noEn, order);
   ScriptedRandom none;
   EXPECT_EQ(Forms(repetition, 3, noEn, none), (std::vector<std::string>{"gehal", "ech hu kaaft", "si hate studéiert"}));
+}
+
+// The second list unticked: its verbs are no longer listed. Their mistakes are left out
+// at the start, and a question planned before is replaced by a drawn one of the list.
+TEST(Repetition, AVerbTheLexiconNoLongerListsIsNotAskedAgain) {
+  const TVerbs0 withoutStudeieren = {kafen, halen};
+  Repetition repetition;
+  ScriptedRandom shuffle({0});
+  repetition.Start(ThreeMistakes(), withoutStudeieren, Every(), shuffle);
+  EXPECT_EQ(shuffle.Bounds(), std::vector<int>{2});
+
+  ScriptedRandom order({2, 1});  // studéieren, kafen, halen
+  repetition.Start(ThreeMistakes(), kVerbs, Every(), order);
+  ScriptedRandom drawn({1, 0});  // in its place: halen's participle
+  std::vector<std::string> forms;
+  for (int number = 1; number <= 2; ++number)
+    forms.push_back(repetition.Next(number, withoutStudeieren, Every(), drawn)->ExpectedAnswer);
+  EXPECT_EQ(forms, (std::vector<std::string>{"gehalen", "ech hu kaaft"}));
+  EXPECT_EQ(drawn.Bounds(), (std::vector<int>{2, 3}));
 }
 
 TEST(Repetition, FewMistakesOrNoneMakeAnExerciseOfFive) {
@@ -89,10 +108,10 @@ TEST(Repetition, FewMistakesOrNoneMakeAnExerciseOfFive) {
   one.Add(JudgeAnswer(1, Draw({1, 0}), "gehal", {}, kExpectedFormOnly));
   Repetition repetition;
   ScriptedRandom none;
-  repetition.Start(one, Every(), none);
+  repetition.Start(one, kVerbs, Every(), none);
   EXPECT_TRUE(none.Bounds().empty());
   EXPECT_EQ(repetition.ExerciseLength(), 5);
-  repetition.Start(ExerciseRecord{}, Every(), none);
+  repetition.Start(ExerciseRecord{}, kVerbs, Every(), none);
   EXPECT_EQ(repetition.ExerciseLength(), 5);
   EXPECT_TRUE(none.Bounds().empty());
 
@@ -109,7 +128,7 @@ TEST(Repetition, ManyMistakesMakeALongerExercise) {
   for (int i = 1; i <= 7; ++i) record.Add(JudgeAnswer(i, Draw({1, 0}), "falsch", {}, kExpectedFormOnly));
   Repetition repetition;
   ScriptedRandom shuffle({0, 0, 0, 0, 0, 0});
-  repetition.Start(record, Every(), shuffle);
+  repetition.Start(record, kVerbs, Every(), shuffle);
   EXPECT_EQ(shuffle.Bounds(), (std::vector<int>{7, 6, 5, 4, 3, 2}));
   EXPECT_EQ(repetition.ExerciseLength(), 7);
   repetition.Clear();

@@ -52,7 +52,7 @@ const std::vector<std::string> kFixedLines = {
 
 // The text of the outline takes the first lines; our own section follows it.
 constexpr std::size_t kOutlineLines = 90;
-constexpr std::size_t kOwnSectionLines = 60;
+constexpr std::size_t kOwnSectionLines = 64;
 
 TEST(HelpLines, HoldTheFixedLinesInOrder) {
   const std::vector<std::string>& lines = HelpLines();
@@ -82,9 +82,9 @@ TEST(HelpLines, OurOwnSectionFollowsTheOutline) {
     if (AllOf(lines[i], '-')) headings.push_back(lines[i - 1]);
   EXPECT_EQ(headings, (std::vector<std::string>{
                           "Feeler erklären:", "Feeler nokucken:", "Feeler widderhuelen:", "Englesch Iwwersetzung:",
-                          "Espacen a Groussschreiwung net zielen:", "Mat Enter äntweren:", "Fortschrëtt späicheren:",
-                          "Fortschrëtt läschen:", "Fälleg Froen:", "Fortschrëtt:", "Ctrl+1 bis Ctrl+6:", "Och richteg:",
-                          "D'n-Regel:", "Hunn oder sinn:"}));
+                          "Espacen a Groussschreiwung net zielen:", "Mat Enter äntweren:", "Méi Verben:",
+                          "Fortschrëtt späicheren:", "Fortschrëtt läschen:", "Fälleg Froen:", "Fortschrëtt:",
+                          "Ctrl+1 bis Ctrl+6:", "Och richteg:", "D'n-Regel:", "Hunn oder sinn:"}));
   EXPECT_NE(lines.back(), "");
 }
 

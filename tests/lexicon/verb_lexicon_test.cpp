@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "lexicon/second_list.h"
 #include "lexicon/text_check.h"
+#include "lexicon/verb_list.h"
 #include "tests/support/fixture_line.h"
 
 namespace fs = std::filesystem;
@@ -98,6 +100,37 @@ TEST_F(VerbLexiconFiles, EachFileIsNamedByItsOwnName) {
                                              "verbes-mei-extra.tsv: Is a directory"}));
   EXPECT_THROW(Load("nothing.txt"), std::runtime_error);
   EXPECT_TRUE(told_.empty());
+}
+
+// Read once, whenever it is first wanted: what is wrong with it is handed out once, and
+// a change to the file later is not seen.
+TEST_F(VerbLexiconFiles, TheSecondListIsReadOnceAndItsProblemsHandedOutOnce) {
+  const VerbLexicon first = {{ParseVerbLine(FixtureLine("goen", "--  S- I", "gehen", "aller", "gaangen"))}, {}};
+  Write("verbes-mei.txt", FixtureLine("ent-stoen", "--  SI I", "entstehen", "na\xC3\xAEtre", "entstanen") + "\n");
+  Write("verbes-mei-extra.tsv", "no header\n");
+  SecondList second(first, (dir_ / "verbes.txt").string());
+  EXPECT_EQ(second.Joined(), nullptr);
+  EXPECT_TRUE(second.TakeProblems().empty());
+
+  second.Load();
+  ASSERT_NE(second.Joined(), nullptr);
+  EXPECT_EQ(second.Joined()->Verbs.size(), 2u);
+  EXPECT_EQ(second.Second().Verbs.size(), 1u);
+  EXPECT_EQ(second.TakeProblems(), std::vector<std::string>{MalformedSideFileMessage("verbes-mei-extra.tsv", 1)});
+  EXPECT_TRUE(second.TakeProblems().empty());
+
+  fs::remove(dir_ / "verbes-mei.txt");
+  second.Load();
+  EXPECT_EQ(second.Joined()->Verbs.size(), 2u);
+  EXPECT_TRUE(second.TakeProblems().empty());
+
+  SecondList missing(first, (dir_ / "verbes.txt").string());
+  missing.Load();
+  EXPECT_TRUE(missing.IsLoaded());
+  EXPECT_EQ(missing.Joined(), nullptr);
+  EXPECT_EQ(missing.TakeProblems(),
+            std::vector<std::string>{"D'Datei \"verbes-mei.txt\" kann net gelies ginn. Et ginn dofir nëmmen "
+                                     "d'Verben aus \"verbes.txt\" gefrot."});
 }
 
 TEST(SecondListPathBeside, TheFolderOfTheLexicon) {

@@ -2,7 +2,7 @@
 // put together. Every act of the learner goes to the trainer, one after the other; what
 // it answers is kept in the browser first, when the store changed, and shown then.
 
-import { startCore, LEXICON_FOLDER } from './core.js';
+import { installSecondList, startCore, LEXICON_FOLDER } from './core.js';
 import { ask, inputBox, showMessage } from './dialog.js';
 import { showHelp } from './help-view.js';
 import { setUpLookup, showLookup } from './lookup-view.js';
@@ -173,7 +173,18 @@ if (trainer.lexiconRead()) {
   if (views.current() === 'exercice' && document.activeElement === document.body) quiz.button.focus();
 }
 if (!holdsLock) tell(TEXTS.otherPage);
-if (trainer.resumeDue()) await act(() => trainer.resume());
+// The second list is read after the start, as on the desktop, but before the settings
+// kept may want it, and before any act of the learner.
+const secondList = () => serially(async () => {
+  await installSecondList(module);
+  trainer.loadSecondList();
+});
+const resuming = trainer.resumeDue();
+if (resuming) {
+  await secondList();
+  await act(() => trainer.resume());
+}
 if (views.current() === 'fortschrett' && trainer.progress().kept) await act(() => trainer.openProgress());
 performance.mark('quirbel2-ready');
 document.body.dataset.ready = 'true';
+if (!resuming) secondList();
