@@ -101,12 +101,16 @@ def blocks_of(text):
     return blocks
 
 
-def right_forms(seed, questions, settings=()):
-    """The forms the trainer asks for at this seed, from an exercise answered all wrong."""
-    acts = [('set', key, value) for key, value in settings]
-    for _ in range(questions):
+def right_forms(seed, questions, changes=None):
+    """The forms the trainer asks for at this seed, from an exercise answered all wrong;
+    changes: the settings set before the question of that index, as (key, '0' or '1')."""
+    acts, judged = [], []
+    for number in range(questions):
+        acts += [('set', key, value) for key, value in (changes or {}).get(number, [])]
         acts += [('press',), ('type', 'x'), ('press',)]
-    verdicts = [block['state']['edEval'] for block in blocks_of(run_in_probe(seed, acts))[len(settings) + 2::3]]
+        judged.append(len(acts) - 1)
+    blocks = blocks_of(run_in_probe(seed, acts))
+    verdicts = [blocks[index]['state']['edEval'] for index in judged]
     prefix = 'Falsch! Richteg = '
     assert all(verdict.startswith(prefix) for verdict in verdicts), verdicts
     return [verdict[len(prefix):] for verdict in verdicts]

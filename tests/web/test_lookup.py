@@ -11,6 +11,7 @@ from selenium.webdriver.support.ui import WebDriverWait
 
 import context
 from browser import Browser, active_id, open_page
+from quiz_page import run_in_probe
 
 ESCAPE = re.compile(rb'\\(\\|t|r|n|x[0-9A-F]{2})')
 SIMPLE = {b'\\': b'\\', b't': b'\t', b'r': b'\r', b'n': b'\n'}
@@ -21,8 +22,8 @@ def unescaped(field):
     return raw.decode()
 
 
-def verbtable(*arguments):
-    lexicon = os.path.join(context.site_folder, 'data', 'verbes.txt')
+def verbtable(*arguments, lexicon_name='verbes.txt'):
+    lexicon = os.path.join(context.site_folder, 'data', lexicon_name)
     return subprocess.run([context.verbtable, '--lexicon', lexicon, *arguments], check=True,
                           capture_output=True, text=True).stdout
 
@@ -105,6 +106,21 @@ class LookupTest(unittest.TestCase):
         self.assertEqual(len(expected), len(answers))
         for answer, page, window in zip(answers, shown, expected):
             self.assertEqual(page, window, answer)
+
+    def test_with_more_verbs_the_second_lists_verbs_show_what_the_desktops_trainer_shows(self):
+        second = [unescaped(line.split('\t')[1]) for line in verbtable(lexicon_name='verbes-mei.txt').splitlines()]
+        self.assertGreaterEqual(len(second), 400)
+        acts = [('set', 'more_verbs', '1')] + [('lookup', verb) for verb in second]
+        expected = [block.split('\n') for block in run_in_probe(1, acts).split('\n\n')[1:-1]]
+        driver = open_page(self.browser, context.site_url, 'astellungen')
+        driver.execute_script('document.querySelector(\'input[data-key="more_verbs"]\').click()')
+        driver.execute_script('location.hash = "konjugatioun"')
+        shown = driver.execute_async_script(SHOWN_LOOKUPS, second)
+        for verb, page, desktop in zip(second, shown, expected):
+            lines = [f'title\t{page["title"]}'] + [f'note\t{note}' for note in page['notes']]
+            lines += [f'{name}\t' + '\t'.join(row) for name in ('pc', 'pqp') for row in page[name]]
+            self.assertEqual(lines, desktop, verb)
+        self.assertEqual(len(shown), len(expected))
 
     def test_lookup_and_help_from_the_keyboard(self):
         self.browser.driver.get('about:blank')  # a new load, the focus at its start

@@ -18,11 +18,16 @@ def without_accents(form):
     return form.translate(str.maketrans('éèëäöü', 'eeeaou'))
 
 
+# Settings that change what is asked, set before the question of that index.
+DRAWS = {0: [('explain_mistakes', '1')], 10: [('more_verbs', '1')]}
+
+
 def seeded_acts(forms):
     """An exercise of 20 questions answered in each way a learner answers, with settings
     changed on the way, then its mistakes repeated and a new exercise begun."""
-    acts = [('set', 'explain_mistakes', '1')]
+    acts = []
     for number, form in enumerate(forms):
+        acts += [('set', key, value) for key, value in DRAWS.get(number, [])]
         if number == 8:
             acts.append(('set', 'out_of_100', '1'))
         if number == 12:
@@ -50,7 +55,7 @@ def seeded_acts(forms):
 
 class SeededQuizTest(unittest.TestCase):
     def test_a_seeded_exercise_shows_what_the_desktops_trainer_shows(self):
-        acts = seeded_acts(right_forms(SEED, 20, [('explain_mistakes', '1')]))
+        acts = seeded_acts(right_forms(SEED, 20, DRAWS))
         expected = run_in_probe(SEED, acts)
         # The exercise asks something of every kind it judges.
         self.assertIn('Richteg!', expected)

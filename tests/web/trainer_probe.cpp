@@ -11,12 +11,16 @@
 #include <exception>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise/clock.h"
 #include "exercise/uniform_random.h"
+#include "lexicon/second_list.h"
 #include "lexicon/verb_lexicon.h"
+#include "lookup/memo_lines.h"
 #include "trainer/background_runner.h"
 #include "trainer/trainer.h"
 
@@ -56,6 +60,19 @@ struct Screen {
   }
 };
 
+void PrintLookup(const std::optional<VerbLookup>& lookup) {
+  if (!lookup || !lookup->Runs) {
+    std::printf("skipped\n\n");
+    return;
+  }
+  std::printf("title\t%s\n", lookup->Heading.c_str());
+  for (const std::string& line : MemoLines(lookup->Notes)) std::printf("note\t%s\n", line.c_str());
+  for (const auto& [name, grid] : {std::pair{"pc", &lookup->Perfekt}, std::pair{"pqp", &lookup->Plusquamperfekt}})
+    for (int person = 1; person <= 3; ++person)
+      std::printf("%s\t%s\t%s\n", name, grid->Cell(1, person).c_str(), grid->Cell(2, person).c_str());
+  std::printf("\n");
+}
+
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
   std::string::size_type start = 0;
@@ -79,10 +96,13 @@ int main(int argc, char** argv) {
     SystemClock clock;
     InlineRunner runner;
     Trainer trainer(lexicon, random, clock, "", runner);
+    SecondList secondList(lexicon, argv[1]);
+    trainer.UseSecondList(secondList);
     Screen screen;
     trainer.OnLaterUpdate([&](const TrainerUpdate& update) { screen.Apply(update); });
     for (const char* field : kFields) screen.shown[field] = "";
     screen.Apply(trainer.Start(static_cast<std::uint32_t>(std::stoul(argv[2]))));
+    secondList.Load();
     for (std::string line; std::getline(std::cin, line);) {
       const std::vector<std::string> act = Fields(line);
       if (act[0] == "press") screen.Apply(trainer.Press(screen.shown["edAnswer"]));
@@ -91,7 +111,10 @@ int main(int argc, char** argv) {
       else if (act[0] == "set" && act.size() == 3) screen.Apply(trainer.ChangeSetting(act[1], act[2] == "1"));
       else if (act[0] == "new") screen.Apply(trainer.NewExercise());
       else if (act[0] == "repeat") screen.Apply(trainer.RepeatMistakes());
-      else throw std::invalid_argument("no such act: " + line);
+      else if (act[0] == "lookup" && act.size() == 2) {
+        PrintLookup(trainer.LookUp(act[1]).Lookup);
+        continue;
+      } else throw std::invalid_argument("no such act: " + line);
       screen.Print();
     }
   } catch (const std::exception& error) {
