@@ -233,7 +233,13 @@ const std::vector<std::string>& PageHelpLines() {
       "Enter:",
       "------",
       "Am Äntwertfeld gëtt d'Äntwert mat Enter ofginn, an nach eng Kéier Enter stellt déi nächst Fro, och ouni "
-      "\"Mat Enter äntweren\".",
+      "\"Mat Enter äntweren\". Enter ouni Äntwert gëtt näischt of.",
+      "",
+      "Ctrl+1 bis Ctrl+6 am Browser:",
+      "-----------------------------",
+      "Am Browser gehéieren Ctrl+1 bis Ctrl+6 dem Browser selwer a tippen hei kee Buschtaf. Déi sechs Knäppercher "
+      "ënnert dem Äntwertfeld tippen hire Buschtaf un d'Enn vun der Äntwert, wann een op si dréckt; mat Tab kënnt "
+      "een och bei si.",
       "",
       "Fortschrëtt am Browser:",
       "-----------------------",
