@@ -2,7 +2,32 @@
 # The module is in SITE already; the page's files go beside it, the lexicon under data/,
 # and sw.js gets the list of every file and a version that changes with any of them, so
 # that a visit after an update caches the new site whole.
+
+# What an earlier build left of a page file that is gone would be cached with the rest.
+set(keep quirbel2.js quirbel2.wasm icon.svg sw.js)
+foreach(page_file IN LISTS PAGE_FILES)
+  get_filename_component(name "${page_file}" NAME)
+  list(APPEND keep "${name}")
+endforeach()
+file(GLOB present RELATIVE "${SITE}" "${SITE}/*")
+foreach(name IN LISTS present)
+  list(FIND keep "${name}" kept)
+  if(NOT IS_DIRECTORY "${SITE}/${name}" AND kept EQUAL -1)
+    file(REMOVE "${SITE}/${name}")
+  endif()
+endforeach()
 file(COPY ${PAGE_FILES} DESTINATION "${SITE}")
+# Every module of the page fetched at once, not one import after the other.
+set(preloads "")
+foreach(page_file IN LISTS PAGE_FILES)
+  get_filename_component(name "${page_file}" NAME)
+  if(name MATCHES "\\.js$" AND NOT name STREQUAL "start.js" AND NOT name STREQUAL "main.js")
+    string(APPEND preloads "<link rel=\"modulepreload\" href=\"${name}\">")
+  endif()
+endforeach()
+file(READ "${SITE}/index.html" page)
+string(REPLACE "@QUIRBEL_MODULE_PRELOADS@" "${preloads}" page "${page}")
+file(WRITE "${SITE}/index.html" "${page}")
 file(COPY_FILE "${ICON}" "${SITE}/icon.svg" ONLY_IF_DIFFERENT)
 file(MAKE_DIRECTORY "${SITE}/data")
 file(COPY ${LEXICON_FILES} DESTINATION "${SITE}/data")

@@ -6,7 +6,6 @@ import { installSecondList, startCore, LEXICON_FOLDER } from './core.js';
 import { ask, inputBox, showMessage } from './dialog.js';
 import { showHelp } from './help-view.js';
 import { setUpLookup, showLookup } from './lookup-view.js';
-import { takeProgressLock } from './progress-lock.js';
 import { ProgressFiles } from './progress-files.js';
 import { ProgressView } from './progress-view.js';
 import { QuizView } from './quiz-view.js';
@@ -47,20 +46,21 @@ const views = new Views(['exercice', 'konjugatioun', 'astellungen', 'fortschrett
 views.show(false);
 
 const module = await startCore();
-showHelp([...module.helpLines(), ...module.pageHelpLines()]);
+// Written once it is first shown, or once the page has started.
+let helpShown = false;
+const writeHelp = () => {
+  if (helpShown) return;
+  helpShown = true;
+  showHelp([...module.helpLines(), ...module.pageHelpLines()]);
+};
+views.onShow('hellef', writeHelp);
+if (views.current() === 'hellef') writeHelp();
 
 // Only the page holding the lock keeps the progress, and only where the browser keeps it;
 // the others give the trainer no store.
 const files = new ProgressFiles(module.FS, STORE_FOLDER);
-const holdsLock = await takeProgressLock();
-let storageRefused = false;
-if (holdsLock) {
-  try {
-    await files.load();
-  } catch {
-    storageRefused = true;
-  }
-}
+const { holdsLock, kept, refused: storageRefused = false } = await globalThis.quirbel2Start.progress;
+files.install(kept ?? new Map());
 const mayKeep = () => {
   if (!holdsLock) tell(TEXTS.otherPage);
   else if (storageRefused) tell(TEXTS.refused);
@@ -83,6 +83,14 @@ function serially(task) {
       if (--pending === 0) delete document.body.dataset.busy;
     });
   return queue;
+}
+
+// The second list is read after the start, as on the desktop; a setting ticked, or kept
+// ticked, waits for it, for "Méi Verben" may want it.
+let secondListRead = null;
+function secondList() {
+  secondListRead ??= installSecondList(module).then(() => trainer.loadSecondList());
+  return secondListRead;
 }
 
 let progressRefreshAsked = false;
@@ -129,8 +137,10 @@ async function show(update) {
   }
 }
 
-function act(call) {
+// before(): what the act waits for, in its turn.
+function act(call, before) {
   return serially(async () => {
+    await before?.();
     const updates = call();
     await keep(updates);
     for (const update of updates) await show(update);
@@ -149,7 +159,7 @@ const removeProgress = () => serially(async () => {
 });
 settingsView = new SettingsView(module.settingRows(), {
   chooseQuestionSetting: () => act(() => trainer.chooseQuestionSetting()),
-  changeSetting: (key, ticked) => act(() => trainer.changeSetting(key, ticked)),
+  changeSetting: (key, ticked) => act(() => trainer.changeSetting(key, ticked), ticked ? secondList : undefined),
   keepProgress: (ticked) => {
     if (ticked) mayKeep();
     act(() => trainer.keepProgress(ticked));
@@ -173,18 +183,9 @@ if (trainer.lexiconRead()) {
   if (views.current() === 'exercice' && document.activeElement === document.body) quiz.button.focus();
 }
 if (!holdsLock) tell(TEXTS.otherPage);
-// The second list is read after the start, as on the desktop, but before the settings
-// kept may want it, and before any act of the learner.
-const secondList = () => serially(async () => {
-  await installSecondList(module);
-  trainer.loadSecondList();
-});
-const resuming = trainer.resumeDue();
-if (resuming) {
-  await secondList();
-  await act(() => trainer.resume());
-}
+if (trainer.resumeDue()) await act(() => trainer.resume(), secondList);
 if (views.current() === 'fortschrett' && trainer.progress().kept) await act(() => trainer.openProgress());
 performance.mark('quirbel2-ready');
 document.body.dataset.ready = 'true';
-if (!resuming) secondList();
+secondList();
+setTimeout(writeHelp, 0);

@@ -35,7 +35,7 @@ function openDatabase() {
 }
 
 // Whether the database was ever made, without making it; true where the browser cannot say.
-async function databaseExists() {
+export async function databaseExists() {
   if (!indexedDB.databases) return true;
   return (await indexedDB.databases()).some((database) => database.name === DATABASE);
 }
@@ -58,6 +58,24 @@ function differs(bytes, old) {
   return false;
 }
 
+// The kept folder's files as the browser holds them, name -> bytes; none when it holds
+// none. Throws when the browser refuses its storage. Needs no module: the start reads
+// them while the module is still compiling. exists: databaseExists(), asked before.
+export async function readKeptFiles(exists = databaseExists()) {
+  const contents = new Map();
+  if (!(await exists)) return contents;
+  const database = await openDatabase();
+  const transaction = database.transaction([FILES, BLOCKS], 'readonly');
+  const files = transaction.objectStore(FILES);
+  const blocks = transaction.objectStore(BLOCKS);
+  const [names, sizes, keys, values] = await Promise.all(
+    [done(files.getAllKeys()), done(files.getAll()), done(blocks.getAllKeys()), done(blocks.getAll())]);
+  names.forEach((name, i) => contents.set(name, new Uint8Array(sizes[i])));
+  keys.forEach(([name, index], i) => contents.get(name)?.set(values[i], index * BLOCK_SIZE));
+  database.close();
+  return contents;
+}
+
 export class ProgressFiles {
   // FS: the module's file system; folder: where the program keeps its store.
   constructor(FS, folder) {
@@ -69,23 +87,19 @@ export class ProgressFiles {
 
   path(name) { return `${this.folder}/${name}`; }
 
-  // The folder's files as the browser holds them; nothing when it holds none. Throws when
-  // the browser refuses its storage.
-  async load() {
+  // Puts the files the browser holds (readKeptFiles) into the folder.
+  install(contents) {
     if (!this.FS.analyzePath(this.folder).exists) this.FS.mkdir(this.folder);
-    if (!(await databaseExists())) return;
-    this.database = await openDatabase();
-    const transaction = this.database.transaction([FILES, BLOCKS], 'readonly');
-    const files = transaction.objectStore(FILES);
-    const blocks = transaction.objectStore(BLOCKS);
-    const [names, sizes, keys, values] = await Promise.all(
-      [done(files.getAllKeys()), done(files.getAll()), done(blocks.getAllKeys()), done(blocks.getAll())]);
-    const contents = new Map(names.map((name, i) => [name, new Uint8Array(sizes[i])]));
-    keys.forEach(([name, index], i) => contents.get(name)?.set(values[i], index * BLOCK_SIZE));
     for (const [name, bytes] of contents) {
       this.FS.writeFile(this.path(name), bytes);
       this.saved.set(name, bytes);
     }
+  }
+
+  // The folder's files as the browser holds them; nothing when it holds none. Throws when
+  // the browser refuses its storage.
+  async load() {
+    this.install(await readKeptFiles());
   }
 
   names() {
