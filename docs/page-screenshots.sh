@@ -6,4 +6,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 /usr/bin/python3 tests/web/run_tests.py --site build-web/site --verbtable build/verbtable \
-  --store-probe build/web_store_probe --npm build-web/npm --screenshots docs ViewsTest
+  --store-probe build/web_store_probe --trainer-probe build/web_trainer_probe --npm build-web/npm \
+  --screenshots docs ViewsTest

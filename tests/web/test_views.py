@@ -18,8 +18,8 @@ VIEWS = [
         document.getElementById('lookupForm').requestSubmit();'''),
     ('hellef', [], ''),
     # A wrong answer explained, and the review of the mistakes open.
-    ('exercice', [('set', 'explain_mistakes', '1'), ('press',), ('type', 'si hat sech ënnerhal'), ('press',),
-                  ('press',)], "document.getElementById('mExerciseMistakes').click();"),
+    ('exercice', [('set', 'explain_mistakes', '1'), ('press',), ('type', 'si hat sech ënnerhal'), ('press',)],
+     "document.getElementById('mExerciseMistakes').click();"),
     ('astellungen', [], ''),
     # Progress kept: its chart and tables.
     ('fortschrett', [('new',), ('press',), ('type', 'x'), ('press',), ('press',), ('type', 'y'), ('press',)], ''),
@@ -98,6 +98,7 @@ class ViewsTest(unittest.TestCase):
                     driver.execute_script(self.axe)
                     self.assertEqual(driver.execute_async_script(AXE), [])
                     if context.screenshots:
+                        driver.execute_script('window.scrollTo(0, 0)')
                         os.makedirs(context.screenshots, exist_ok=True)
                         driver.save_screenshot(os.path.join(context.screenshots, f'page-{view}-{label}.png'))
         finally:
