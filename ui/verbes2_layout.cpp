@@ -21,7 +21,6 @@
 #include "ui/verbes2.h"
 #include "ui/widget_colours.h"
 
-
 namespace {
 
 enum class Background { Default, Window, Silver, Cream };

@@ -1,9 +1,9 @@
 // What the page's JavaScript calls: one call per act of the learner, answered with the
 // trainer's updates as plain objects; no rule is made here.
 
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <cstdint>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -108,7 +108,8 @@ class PageTrainer {
   val Updates(const TrainerUpdate& returned) {
     val updates = val::array();
     std::vector<TrainerUpdate> later = std::exchange(later_, {});
-    for (const TrainerUpdate& update : later) updates.call<void>("push", UpdateObject(update, {&lexicon_.Verbs, &secondList_.Second().Verbs}));
+    for (const TrainerUpdate& update : later)
+      updates.call<void>("push", UpdateObject(update, {&lexicon_.Verbs, &secondList_.Second().Verbs}));
     updates.call<void>("push", UpdateObject(returned, {&lexicon_.Verbs, &secondList_.Second().Verbs}));
     return updates;
   }

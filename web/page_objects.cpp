@@ -78,7 +78,8 @@ val MessageObject(const QuizMessage& message) {
 // Rows by person, each [singular, plural], as the window's grid shows them.
 val Rows(const FormGrid& grid) {
   val rows = val::array();
-  for (int person = 1; person <= 3; ++person) rows.call<void>("push", TextArray({grid.Cell(1, person), grid.Cell(2, person)}));
+  for (int person = 1; person <= 3; ++person)
+    rows.call<void>("push", TextArray({grid.Cell(1, person), grid.Cell(2, person)}));
   return rows;
 }
 
