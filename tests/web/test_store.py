@@ -22,6 +22,7 @@ NEWER = 'Dës Datei ass vun enger méi neier Versioun vu Quirbel2.'
 OTHER_PAGE = 'Quirbel2 ass nach eng Kéier op, an do gëtt de Fortschrëtt gespäichert; hei gëtt näischt gespäichert.'
 REFUSED = "Dëse Browser léisst d'Internetsäit näischt späicheren; den Exercice geet weider ouni Fortschrëtt."
 NOTHING_KEPT = 'Nach keng Äntwert gespäichert.'
+NO_STORE = 'De Fortschrëtt kann net gespäichert ginn. Den Exercice geet weider.'
 
 # Each step changes the folder, saves it, and a second module loads what the browser
 # kept: it must find every file byte for byte, and nothing that is gone.
@@ -237,6 +238,14 @@ class StoreTest(unittest.TestCase):
             self.driver.find_element('id', button).click()
             self.assertEqual(self.notice(), OTHER_PAGE)
         self.assertEqual(self.result(), '')
+        # Its trainer has no store: ticked, it says so, and the drill goes on unticked.
+        self.driver.execute_script('document.getElementById("mSettingsProgress").click()')
+        box = WebDriverWait(self.driver, 10).until(lambda driver: driver.find_element('css selector', 'dialog[open]'))
+        self.assertEqual(box.find_element('tag name', 'p').text, NO_STORE)
+        box.find_element('tag name', 'button').click()
+        self.assertFalse(self.ticked('mSettingsProgress'))
+        shown = blocks_of(run_in_page(self.driver, [('press',), ('type', 'x'), ('press',)]))
+        self.assertEqual(shown[-1]['state']['edQuestions'], '1')
         self.driver.close()
         self.driver.switch_to.window(first)
         self.import_and_reload(desktop)
