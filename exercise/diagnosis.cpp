@@ -363,9 +363,14 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   std::optional<Slot> reflexives, tenseWords;
   // The other auxiliary is right in the slots of every form with the entry's own.
   const bool bothAuxiliaries = allowances.OtherAuxiliary && WithOtherAuxiliary(question.Verb, extras).has_value();
+  // The forms with the optional reflexive the other way have the words of that entry.
+  Question otherReflexive = asked;
+  if (std::optional<TVerb0> verb = WithOtherReflexive(question.Verb, extras, question.Number, question.Person))
+    otherReflexive.Verb = std::move(*verb);
   for (const AcceptedForm& accepted : forms) {
     if (accepted.OtherAuxiliary) continue;
-    std::optional<std::vector<Slot>> formSlots = SlotsOf(asked, accepted, bothAuxiliaries);
+    std::optional<std::vector<Slot>> formSlots =
+        SlotsOf(accepted.OtherReflexive ? otherReflexive : asked, accepted, bothAuxiliaries);
     if (!formSlots) continue;
     if (!reflexives) {
       reflexives = Slot{MistakeKind::Reflexive, {}};
