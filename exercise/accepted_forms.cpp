@@ -117,7 +117,9 @@ std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* ex
   std::vector<FormSource> sources{{q.Verb, false, false}};
   const auto addAuxiliaries = [&](const TVerb0& verb, bool otherReflexive) {
     if (!allowances.OtherAuxiliary) return;
-    if (std::optional<TVerb0> other = WithOtherAuxiliary(verb, extras))
+    std::optional<TVerb0> other = WithOtherAuxiliary(verb, extras);
+    // A reflexive pronoun added takes hunn: the sinn attested for the entry is for its forms without one.
+    if (other && !(otherReflexive && IsCode(other->Kind, 'P') && !IsCode(other->Auxiliary, 'H')))
       sources.push_back({std::move(*other), true, otherReflexive});
   };
   addAuxiliaries(q.Verb, false);

@@ -57,8 +57,8 @@ std::optional<TVerb0> WithOtherReflexive(const TVerb0& verb, const TVerbExtras* 
 // The expected form first, then each other form that the allowances take and that
 // differs from those before it: with the entry's auxiliary, then with the other one the
 // dictionary attests, each with the built participle, the dictionary's others and the
-// other -en; then all of them again with the optional reflexive pronoun the other way;
-// then those with the dictionary's n before "sech". Only the expected form when the
+// other -en; then all of them again with the optional reflexive pronoun the other way
+// (one added takes hunn alone); then those with the dictionary's n before "sech". Only the expected form when the
 // question does not build it, since no other form can be told for a form the program
 // did not make. Linear in the participles.
 std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* extras,

@@ -1,5 +1,6 @@
 #include "diagnosis.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -363,14 +364,18 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   std::optional<Slot> reflexives, tenseWords;
   // The other auxiliary is right in the slots of every form with the entry's own.
   const bool bothAuxiliaries = allowances.OtherAuxiliary && WithOtherAuxiliary(question.Verb, extras).has_value();
-  // The forms with the optional reflexive the other way have the words of that entry.
+  // The forms with the optional reflexive the other way have the words of that entry,
+  // and the other auxiliary only where they are accepted with it.
   Question otherReflexive = asked;
   if (std::optional<TVerb0> verb = WithOtherReflexive(question.Verb, extras, question.Number, question.Person))
     otherReflexive.Verb = std::move(*verb);
+  const bool bothAuxiliariesOtherReflexive =
+      std::any_of(forms.begin(), forms.end(), [](const AcceptedForm& f) { return f.OtherAuxiliary && f.OtherReflexive; });
   for (const AcceptedForm& accepted : forms) {
     if (accepted.OtherAuxiliary) continue;
     std::optional<std::vector<Slot>> formSlots =
-        SlotsOf(accepted.OtherReflexive ? otherReflexive : asked, accepted, bothAuxiliaries);
+        accepted.OtherReflexive ? SlotsOf(otherReflexive, accepted, bothAuxiliariesOtherReflexive)
+                                : SlotsOf(asked, accepted, bothAuxiliaries);
     if (!formSlots) continue;
     if (!reflexives) {
       reflexives = Slot{MistakeKind::Reflexive, {}};

@@ -186,6 +186,53 @@ TEST(DictionaryTables, EveryFormTheyPrintIsRight) {
   std::cout << checked.variants << " variants of " << checked.cells << " cells compared\n";
 }
 
+// The side files give an optional reflexive where the tables print one in brackets and
+// nowhere else, in exactly the persons it is printed in and in the case of its pronouns,
+// so that no form the dictionary does not print is taken for right.
+TEST(DictionaryTables, EachOptionalReflexiveIsTheOneTheyPrint) {
+  struct Printed {
+    PersonSet persons = 0;
+    std::set<std::string> pronouns;
+  };
+  std::map<std::string, Printed> printed;
+  std::istringstream lines(FileText(QUIRBEL_DICTIONARY_TABLES));
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> fields = Split(line, "\t");
+    if (line.empty() || line[0] == '#' || fields.size() != 4) continue;
+    const std::optional<Cell> cell = ReadCell(fields[3]);
+    if (!cell || !cell->optionalReflexive) continue;
+    const auto name = std::find(std::begin(kPersonNames), std::end(kPersonNames), fields[2]);
+    ASSERT_NE(name, std::end(kPersonNames)) << line;
+    printed[fields[0]].persons |= 1u << (name - std::begin(kPersonNames));
+    printed[fields[0]].pronouns.insert(cell->reflexive);
+  }
+  EXPECT_FALSE(printed.empty());
+
+  std::size_t given = 0;
+  for (const char* path : {QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_EXTRAS})
+    for (const auto& [infinitive, extras] : ParseVerbExtras(FileText(path))) {
+      const auto found = printed.find(infinitive);
+      if (extras.OptionalReflexive.empty()) {
+        EXPECT_EQ(found, printed.end()) << infinitive << ": the tables print a reflexive in brackets";
+        continue;
+      }
+      ++given;
+      if (found == printed.end()) {
+        ADD_FAILURE() << infinitive << ": no reflexive in brackets in the tables";
+        continue;
+      }
+      EXPECT_EQ(PersonsField(extras.OptionalReflexivePersons), PersonsField(found->second.persons)) << infinitive;
+      const std::set<std::string>& pronouns = found->second.pronouns;
+      const bool dative = pronouns.count("mir") || pronouns.count("dir");
+      const bool accusative = pronouns.count("mech") || pronouns.count("dech");
+      EXPECT_FALSE(dative && accusative) << infinitive;
+      if (dative || accusative) {
+        EXPECT_EQ(extras.OptionalReflexive, dative ? "D" : "A") << infinitive;
+      }
+    }
+  EXPECT_EQ(given, printed.size());
+}
+
 // What the check finds: a participle the side file lacks, the replacement infinitive of a
 // modal, an auxiliary the lexicon does not give, a bracketed reflexive either way; and
 // rows it cannot read.
