@@ -369,13 +369,13 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   Question otherReflexive = asked;
   if (std::optional<TVerb0> verb = WithOtherReflexive(question.Verb, extras, question.Number, question.Person))
     otherReflexive.Verb = std::move(*verb);
-  const bool bothAuxiliariesOtherReflexive =
-      std::any_of(forms.begin(), forms.end(), [](const AcceptedForm& f) { return f.OtherAuxiliary && f.OtherReflexive; });
+  const bool bothAuxiliariesOtherReflexive = std::any_of(
+      forms.begin(), forms.end(), [](const AcceptedForm& f) { return f.OtherAuxiliary && f.OtherReflexive; });
   for (const AcceptedForm& accepted : forms) {
     if (accepted.OtherAuxiliary) continue;
-    std::optional<std::vector<Slot>> formSlots =
-        accepted.OtherReflexive ? SlotsOf(otherReflexive, accepted, bothAuxiliariesOtherReflexive)
-                                : SlotsOf(asked, accepted, bothAuxiliaries);
+    std::optional<std::vector<Slot>> formSlots = accepted.OtherReflexive
+                                                     ? SlotsOf(otherReflexive, accepted, bothAuxiliariesOtherReflexive)
+                                                     : SlotsOf(asked, accepted, bothAuxiliaries);
     if (!formSlots) continue;
     if (!reflexives) {
       reflexives = Slot{MistakeKind::Reflexive, {}};

@@ -122,8 +122,8 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
 }
 
 TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {
-  for (const char* path : {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_LIST,
-                           QUIRBEL_SHIPPED_SECOND_EXTRAS}) {
+  for (const char* path :
+       {QUIRBEL_SHIPPED_LEXICON, QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_LIST, QUIRBEL_SHIPPED_SECOND_EXTRAS}) {
     const std::optional<std::string> bytes = ReadVerbExtrasFile(path);
     ASSERT_TRUE(bytes.has_value()) << path;
     EXPECT_FALSE(FirstInvalidUtf8(*bytes).has_value()) << path;
