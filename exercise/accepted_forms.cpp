@@ -115,18 +115,20 @@ std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* ex
   if (q.ExpectedAnswer != Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings)) return forms.Take();
 
   std::vector<FormSource> sources{{q.Verb, false, false}};
-  const auto addAuxiliaries = [&](const TVerb0& verb, bool otherReflexive) {
-    if (!allowances.OtherAuxiliary) return;
-    std::optional<TVerb0> other = WithOtherAuxiliary(verb, extras);
-    // A reflexive pronoun added takes hunn: the sinn attested for the entry is for its forms without one.
-    if (other && !(otherReflexive && IsCode(other->Kind, 'P') && !IsCode(other->Auxiliary, 'H')))
-      sources.push_back({std::move(*other), true, otherReflexive});
+  // A reflexive pronoun added takes hunn alone: a sinn of the entry is for its forms without one.
+  const auto add = [&sources](FormSource source) {
+    if (!(source.otherReflexive && IsCode(source.verb.Kind, 'P') && !IsCode(source.verb.Auxiliary, 'H')))
+      sources.push_back(std::move(source));
   };
-  addAuxiliaries(q.Verb, false);
+  const auto addOtherAuxiliary = [&](const TVerb0& verb, bool otherReflexive) {
+    if (!allowances.OtherAuxiliary) return;
+    if (std::optional<TVerb0> other = WithOtherAuxiliary(verb, extras)) add({std::move(*other), true, otherReflexive});
+  };
+  addOtherAuxiliary(q.Verb, false);
   if (allowances.OptionalReflexive)
     if (std::optional<TVerb0> reflexive = WithOtherReflexive(q.Verb, extras, q.Number, q.Person)) {
-      sources.push_back({*reflexive, false, true});
-      addAuxiliaries(*reflexive, true);
+      add({*reflexive, false, true});
+      addOtherAuxiliary(*reflexive, true);
     }
   for (const FormSource& source : sources) AddForms(forms, q, source, extras, allowances);
   if (allowances.SecondParticiples)  // a form the dictionary prints, as its other participles are

@@ -230,7 +230,9 @@ const VerbExtras kOptionalReflexives = ParseVerbExtras(
     "schloen\t\tto hit\tsinn\t\tA\n"
     "vir-stellen\t\tto introduce\t\t\tD\n"
     "passen\t\tto fit\t\t\tA 3s 3p\n"
-    "reenen\t\tto rain\t\t\tA\n");
+    "reenen\t\tto rain\t\t\tA\n"
+    "goen\t\tto go\t\t\tA\n"
+    "er-wächen\t\tto wake up\thunn\t\tA\n");
 
 // The other form beside each of the others, with the program's n-rule before what follows
 // the auxiliary; a pronoun added never with sinn.
@@ -268,6 +270,11 @@ TEST(AcceptedForms, TheBracketedReflexiveWrittenAndLeftOut) {
        {0, 1, 1}},
       {AskedForm(passen, "Perfekt", "singulier", 3, "f"), {}, {"si huet gepasst", "si huet sech gepasst"}, {0, 1}},
       {Asked(reenen, "Perfekt", "singulier", 3), {}, {"ët huet gereent"}, {0}},
+      {Asked(goen, "Perfekt", "singulier", 1), {}, {"ech si gaangen"}, {0}},
+      {Asked(erwaechen, "Perfekt", "singulier", 1),
+       {},
+       {"ech sinn erwächt", "ech hunn erwächt", "ech hu mech erwächt"},
+       {0, 0, 1}},
       {Asked(ameseieren, "Partizip", "", 0), {}, {"ameséiert"}, {0}},
       {Asked(ameseieren, "Perfekt", "singulier", 1), noReflexive, {"ech hu mech ameséiert"}, {0}},
       {Asked(werfen, "Perfekt", "singulier", 1), kExpectedFormOnly, {"ech hu geworf"}, {0}},

@@ -189,11 +189,12 @@ TEST(DiagnoseAnswer, TheBracketedReflexiveIsNoMistake) {
       {"schloen", ParseVerbLine(FixtureLine("schloen", "-A  H- I", "schlagen", "frapper", "geschloen"))},
       {"vir-stellen", ParseVerbLine(FixtureLine("vir-stellen", "--  HS M", "vorstellen", "présenter", "gestallt"))},
       {"passen", ParseVerbLine(FixtureLine("passen", "--  H- T", "passen", "convenir"))},
+      {"er-wächen", ParseVerbLine(FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller"))},
   };
   const VerbExtras extras = ParseVerbExtras(
       "infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\n"
       "ameséieren\t\t\t\t\tA\nwerfen\t\t\t\t\tA\nschloen\t\t\tsinn\t\tA\nvir-stellen\t\t\t\t\tD\n"
-      "passen\t\t\t\t\tA 3s 3p\n");
+      "passen\t\t\t\t\tA 3s 3p\ner-wächen\t\t\thunn\t\tA\n");
   const Case cases[] = {
       {"ameséieren", PC, sg, 1, "", "ech hu mech ameséiert", "ech hunn ameséiert", ""},
       {"ameséieren", PC, sg, 1, "", "ech hu mech ameséiert", "ech hu ameséiert", "n-Regel"},
@@ -214,6 +215,10 @@ TEST(DiagnoseAnswer, TheBracketedReflexiveIsNoMistake) {
       {"schloen", PC, sg, 1, "", "ech hu geschloen", "ech si mech geschloen", "Hëllefsverb"},
       {"passen", PC, pl, 3, "", "si hu gepasst", "si hu sech gepasst", ""},
       {"passen", PC, sg, 1, "", "ech hu gepasst", "ech hu mech gepasst", "Reflexivpronom"},
+      // A pronoun added takes hunn, the other auxiliary here.
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech hu mech erwächt", ""},
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech hunn mech erwächt", "n-Regel"},
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech si mech erwächt", "Hëllefsverb"},
   };
   for (const Case& c : cases) {
     const Question q = AskedForm(verbs.at(c.verb), c.tense, c.number, c.person, c.gender, c.noEn);

@@ -93,32 +93,38 @@ TEST(CheckVerbExtras, TheEarlierReleasesHeadersAreNamed) {
             std::vector<Found>{named});
 }
 
-// The reflexive a pronominal entry may leave out is its own, and an impersonal entry has none.
+// The reflexive a pronominal entry may leave out is its own; an impersonal entry has none,
+// and one of sinn takes it only with the hunn its row attests.
 TEST(CheckVerbExtras, OptionalReflexiveOfTheEntrysCase) {
   const std::string lexicon = FixtureLine("wäschen", "PA  H- N", "waschen", "laver") + "\n" +
                               FixtureLine("schummen", "PD  H- T", "sich schämen", "avoir honte") + "\n" +
                               FixtureLine("ameséieren", "PX  H- t", "sich amüsieren", "s'amuser") + "\n" +
                               FixtureLine("passen", "--  H- T", "passen", "aller bien") + "\n" +
-                              FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir") + "\n";
+                              FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir") + "\n" +
+                              FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller") + "\n" +
+                              FixtureLine("falen", "--  S- N", "fallen", "tomber") + "\n";
+  // The optional reflexive of each entry in the lexicon's order; er-wächen attests hunn.
   const auto check = [&](const std::vector<std::string>& fields) {
-    const char* infinitives[] = {"wäschen", "schummen", "ameséieren", "passen", "reenen"};
+    const char* infinitives[] = {"wäschen", "schummen", "ameséieren", "passen", "reenen", "er-wächen", "falen"};
     std::string side = kHeader;
     for (std::size_t i = 0; i < fields.size(); ++i)
-      side += std::string(infinitives[i]) + "\t\t\t\t\t" + fields[i] + "\n";
+      side += std::string(infinitives[i]) + "\t\t\t" + (i == 5 ? "hunn" : "") + "\t\t" + fields[i] + "\n";
     std::vector<std::string> found;
     CheckVerbExtras(lexicon, side,
                     [&](const ExtrasProblem& p) { found.push_back(std::to_string(p.line) + ": " + p.text); });
     return found;
   };
   const std::string otherCase = " for a pronominal entry of case ";
-  EXPECT_EQ(check({"A", "D", "A", "A 3s 3p", ""}), std::vector<std::string>{});
-  EXPECT_EQ(check({"", "", "", "", ""}), std::vector<std::string>{});
-  EXPECT_EQ(check({"D", "A 1s", "D", "D", ""}),
+  EXPECT_EQ(check({"A", "D", "A", "A 3s 3p", "", "A", ""}), std::vector<std::string>{});
+  EXPECT_EQ(check({"", "", "", "", "", "", ""}), std::vector<std::string>{});
+  EXPECT_EQ(check({"D", "A 1s", "D", "D", "", "D", ""}),
             (std::vector<std::string>{"3: optional_reflexive 'D'" + otherCase + "A: give its own case (column 22)",
                                       "4: optional_reflexive 'A'" + otherCase + "D: give its own case (column 22)",
                                       "5: optional_reflexive 'D'" + otherCase + "A: give its own case (column 22)"}));
-  EXPECT_EQ(check({"", "", "", "", "A 3s"}),
-            std::vector<std::string>{"7: optional_reflexive 'A' for an impersonal entry"});
+  EXPECT_EQ(check({"", "", "", "", "A 3s", "", "A"}),
+            (std::vector<std::string>{
+                "7: optional_reflexive 'A' for an impersonal entry",
+                "9: optional_reflexive 'A' for an entry of sinn alone: a reflexive pronoun takes hunn"}));
 }
 
 }  // namespace

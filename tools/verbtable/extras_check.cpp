@@ -72,12 +72,15 @@ std::size_t CheckVerbExtras(std::string_view lexiconBytes, std::string_view side
         const std::string& optional = row.extras.OptionalReflexive;
         if (optional.empty()) return;
         // What a pronominal entry may leave out is its own pronoun; an impersonal entry
-        // has no form with a reflexive.
+        // has no form with a reflexive, and one is added with hunn alone.
         const char* ownCase = IsCode(entry.verb.ReflexiveCase, 'D') ? "D" : "A";
         if (IsCode(entry.verb.Kind, 'P') && optional != ownCase)
           out("optional_reflexive '" + optional + "' for a pronominal entry of case " + ownCase +
               ": give its own case (column 22)");
         if (IsImpersonal(entry.verb)) out("optional_reflexive '" + optional + "' for an impersonal entry");
+        else if (!IsCode(entry.verb.Kind, 'P') && !IsCode(entry.verb.Auxiliary, 'H') &&
+                 row.extras.OtherAuxiliary != "H")
+          out("optional_reflexive '" + optional + "' for an entry of sinn alone: a reflexive pronoun takes hunn");
       },
       [&](VerbExtrasProblem&& problem) {
         report({ProblemFile::SideFile, problem.line, std::move(problem.text)});
