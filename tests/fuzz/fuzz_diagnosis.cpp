@@ -139,7 +139,10 @@ void CheckOtherReflexive(const Question& q, unsigned choice) {
   const std::string form = Conjugate(*other, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
   const std::optional<CompoundWords> words = CompoundFormWords(*other, q.Tense, q.Number, q.Person, q.Gender);
   if (!words) return;
-  Require(DiagnoseAnswer(expected, form, q, &extras, allowances).Kinds.empty());
+  // A reflexive pronoun is added with hunn alone.
+  const bool taken = !(IsCode(other->Kind, 'P') && !IsCode(other->Auxiliary, 'H'));
+  Require(DiagnoseAnswer(expected, form, q, &extras, allowances).Kinds.empty() == taken);
+  if (!taken) return;
 
   std::vector<std::string> written;
   for (std::string_view word : SplitAtBlanks(form)) written.emplace_back(word);
