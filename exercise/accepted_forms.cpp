@@ -33,30 +33,41 @@ class FormList {
   std::unordered_set<std::string> texts_;  // so that a long list of participles costs no square
 };
 
-// The forms with the entry's participles and auxiliary.
-void AddForms(FormList& forms, const Question& q, const TVerb0& verb, const TVerbExtras* extras,
-              const AnswerAllowances& allowances, bool otherAuxiliary) {
+// An entry as the forms are built from it: the question's own, or with its auxiliary or
+// its reflexive pronoun the other way.
+struct FormSource {
+  TVerb0 verb;
+  bool otherAuxiliary = false;
+  bool otherReflexive = false;
+};
+
+// The forms with the source's participles.
+void AddForms(FormList& forms, const Question& q, const FormSource& source, const TVerbExtras* extras,
+              const AnswerAllowances& allowances) {
   const std::string participle(Tenses[1]);
-  if (otherAuxiliary)
-    forms.Add({AnswerForm::Expected, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings),
-               Conjugate(verb, participle, "", 0, "", q.NoEnEndings), true});
+  const TVerb0& verb = source.verb;
+  const auto form = [&](AnswerForm kind, std::string text, std::string itsParticiple) {
+    forms.Add({kind, std::move(text), std::move(itsParticiple), source.otherAuxiliary, source.otherReflexive});
+  };
+  if (source.otherAuxiliary || source.otherReflexive)
+    form(AnswerForm::Expected, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings),
+         Conjugate(verb, participle, "", 0, "", q.NoEnEndings));
   if (allowances.SecondParticiples && extras)
     for (const std::string& second : extras->Participles)
-      forms.Add({AnswerForm::SecondParticiple,
-                 ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, second), second, otherAuxiliary});
+      form(AnswerForm::SecondParticiple, ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, second),
+           second);
   if (allowances.OtherEnEnding)
-    forms.Add({AnswerForm::OtherEnEnding, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, !q.NoEnEndings),
-               Conjugate(verb, participle, "", 0, "", !q.NoEnEndings), otherAuxiliary});
+    form(AnswerForm::OtherEnEnding, Conjugate(verb, q.Tense, q.Number, q.Person, q.Gender, !q.NoEnEndings),
+         Conjugate(verb, participle, "", 0, "", !q.NoEnEndings));
 }
 
 // The dictionary's tables keep the auxiliary's n before "sech" ("si hunn sech gekëmmert",
 // "si haten sech gekëmmert"), which a learner may have learnt there: each form so far
 // again with that n.
-void AddAuxiliaryWithItsNBeforeSech(FormList& forms, const Question& q, const std::optional<TVerb0>& other) {
+void AddAuxiliaryWithItsNBeforeSech(FormList& forms, const Question& q, const std::vector<FormSource>& sources) {
   std::vector<std::pair<std::string, std::string>> joins;  // the auxiliary as joined, and with its n
-  for (const TVerb0* verb : {&q.Verb, other ? &*other : nullptr}) {
-    if (!verb) continue;
-    const std::optional<CompoundWords> words = CompoundFormWords(*verb, q.Tense, q.Number, q.Person, q.Gender);
+  for (const FormSource& source : sources) {
+    const std::optional<CompoundWords> words = CompoundFormWords(source.verb, q.Tense, q.Number, q.Person, q.Gender);
     if (!words || words->Reflexive != "sech") continue;
     const std::string full(words->Auxiliary);
     const std::string joined = ApplyNRule(full, std::string(words->Reflexive));
@@ -82,17 +93,46 @@ std::optional<TVerb0> WithOtherAuxiliary(const TVerb0& verb, const TVerbExtras* 
   return other;
 }
 
+std::optional<TVerb0> WithOtherReflexive(const TVerb0& verb, const TVerbExtras* extras, const std::string& number,
+                                         int person) {
+  if (!extras || extras->OptionalReflexive.empty() || IsImpersonal(verb) || person < 1 || person > Persons::Count)
+    return std::nullopt;
+  if (!(extras->OptionalReflexivePersons & PersonBit(number == Numbers[1] ? 1 : 2, person))) return std::nullopt;
+  TVerb0 other = verb;
+  if (IsCode(verb.Kind, 'P')) {
+    other.Kind = "-";
+  } else {
+    other.Kind = "P";
+    other.ReflexiveCase = extras->OptionalReflexive;
+  }
+  return other;
+}
+
 std::vector<AcceptedForm> AcceptedForms(const Question& q, const TVerbExtras* extras,
                                         const AnswerAllowances& allowances) {
   FormList forms(
       {AnswerForm::Expected, q.ExpectedAnswer, Conjugate(q.Verb, std::string(Tenses[1]), "", 0, "", q.NoEnEndings)});
   if (q.ExpectedAnswer != Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings)) return forms.Take();
 
-  AddForms(forms, q, q.Verb, extras, allowances, false);
-  const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, extras);
-  if (other && allowances.OtherAuxiliary) AddForms(forms, q, *other, extras, allowances, true);
+  std::vector<FormSource> sources{{q.Verb, false, false}};
+  // A reflexive pronoun added takes hunn alone: a sinn of the entry is for its forms without one.
+  const auto add = [&sources](FormSource source) {
+    if (!(source.otherReflexive && IsCode(source.verb.Kind, 'P') && !IsCode(source.verb.Auxiliary, 'H')))
+      sources.push_back(std::move(source));
+  };
+  const auto addOtherAuxiliary = [&](const TVerb0& verb, bool otherReflexive) {
+    if (!allowances.OtherAuxiliary) return;
+    if (std::optional<TVerb0> other = WithOtherAuxiliary(verb, extras)) add({std::move(*other), true, otherReflexive});
+  };
+  addOtherAuxiliary(q.Verb, false);
+  if (allowances.OptionalReflexive)
+    if (std::optional<TVerb0> reflexive = WithOtherReflexive(q.Verb, extras, q.Number, q.Person)) {
+      add({*reflexive, false, true});
+      addOtherAuxiliary(*reflexive, true);
+    }
+  for (const FormSource& source : sources) AddForms(forms, q, source, extras, allowances);
   if (allowances.SecondParticiples)  // a form the dictionary prints, as its other participles are
-    AddAuxiliaryWithItsNBeforeSech(forms, q, allowances.OtherAuxiliary ? other : std::nullopt);
+    AddAuxiliaryWithItsNBeforeSech(forms, q, sources);
   return forms.Take();
 }
 

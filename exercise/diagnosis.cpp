@@ -1,5 +1,6 @@
 #include "diagnosis.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -363,9 +364,22 @@ Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, 
   std::optional<Slot> reflexives, tenseWords;
   // The other auxiliary is right in the slots of every form with the entry's own.
   const bool bothAuxiliaries = allowances.OtherAuxiliary && WithOtherAuxiliary(question.Verb, extras).has_value();
+  // The forms with the optional reflexive the other way have the words of that entry,
+  // with its own auxiliary where they are accepted with it, else with the other one.
+  const auto any = [&forms](bool otherAuxiliary) {
+    return std::any_of(forms.begin(), forms.end(), [otherAuxiliary](const AcceptedForm& f) {
+      return f.OtherReflexive && f.OtherAuxiliary == otherAuxiliary;
+    });
+  };
+  const bool reflexiveOwnAuxiliary = any(false), reflexiveOtherAuxiliary = any(true);
+  Question otherReflexive = asked;
+  if (std::optional<TVerb0> verb = WithOtherReflexive(question.Verb, extras, question.Number, question.Person))
+    otherReflexive.Verb = reflexiveOwnAuxiliary ? std::move(*verb) : WithOtherAuxiliary(*verb, extras).value_or(*verb);
   for (const AcceptedForm& accepted : forms) {
-    if (accepted.OtherAuxiliary) continue;
-    std::optional<std::vector<Slot>> formSlots = SlotsOf(asked, accepted, bothAuxiliaries);
+    if (accepted.OtherAuxiliary && (!accepted.OtherReflexive || reflexiveOwnAuxiliary)) continue;
+    std::optional<std::vector<Slot>> formSlots =
+        accepted.OtherReflexive ? SlotsOf(otherReflexive, accepted, reflexiveOwnAuxiliary && reflexiveOtherAuxiliary)
+                                : SlotsOf(asked, accepted, bothAuxiliaries);
     if (!formSlots) continue;
     if (!reflexives) {
       reflexives = Slot{MistakeKind::Reflexive, {}};

@@ -47,7 +47,8 @@ inline constexpr std::size_t kLongestDiagnosedText = 1000;
 // entry, tense, person and -en setting the expected form was built from; an expected
 // form they do not build is compared word by word alone. The mistakes are counted
 // against the accepted form the answer comes nearest, so that a second participle, the
-// other -en or the other auxiliary the dictionary attests is never one. Linear in the length of the typed text,
-// whatever its bytes.
+// other -en, the other auxiliary the dictionary attests or the reflexive pronoun it
+// prints in brackets, written or left out, is never one. Linear in the length of the
+// typed text, whatever its bytes.
 Diagnosis DiagnoseAnswer(const std::string& expected, const std::string& typed, const Question& question,
                          const TVerbExtras* extras = nullptr, const AnswerAllowances& allowances = {});

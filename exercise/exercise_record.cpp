@@ -26,6 +26,7 @@ JudgedAnswer JudgeAnswer(int number, const Question& asked, const std::string& t
   if (accepted) {
     answer.Accepted = accepted->Kind;
     answer.AcceptedOtherAuxiliary = accepted->OtherAuxiliary;
+    answer.AcceptedOtherReflexive = accepted->OtherReflexive;
   } else answer.Mistake = DiagnoseAnswer(asked.ExpectedAnswer, judged, asked, entryExtras, allowances);
   return answer;
 }

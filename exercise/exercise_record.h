@@ -18,6 +18,7 @@ struct JudgedAnswer {
   bool Right = false;                          // counted as right
   AnswerForm Accepted = AnswerForm::Expected;  // for a right answer, the form it is
   bool AcceptedOtherAuxiliary = false;         // and whether it has the dictionary's other auxiliary
+  bool AcceptedOtherReflexive = false;         // or its optional reflexive pronoun the other way
   bool ForgivenBlanks = false;                 // right once its blanks were left out
   bool ForgivenCapital = false;                // right once its first letter was lowered
   Diagnosis Mistake;                           // no kinds for a right answer

@@ -65,6 +65,9 @@ std::string VerdictTooltip(const JudgedAnswer& answer) {
   // One sentence: its parts in lower case after the first.
   std::vector<std::string> reasons;
   if (answer.AcceptedOtherAuxiliary) reasons.emplace_back("en anert Hëllefsverb aus dem Wierderbuch");
+  if (answer.AcceptedOtherReflexive)  // the other way round from the entry's own form
+    reasons.emplace_back(IsCode(answer.Asked.Verb.Kind, 'P') ? "ouni Reflexivpronom aus dem Wierderbuch"
+                                                             : "mat Reflexivpronom aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::SecondParticiple) reasons.emplace_back("en anere Partizip aus dem Wierderbuch");
   if (answer.Accepted == AnswerForm::OtherEnEnding) reasons.emplace_back("d'Endung -en ass fakultativ");
   if (answer.ForgivenBlanks || answer.ForgivenCapital)

@@ -200,8 +200,9 @@ const std::vector<std::string>& HelpLines() {
       "Wou de Programm \"äis\" an \"ët\" schreift, ginn déi offiziell Schreifweisen \"eis\" an \"et\" och als "
       "richteg ugeholl. Richteg ass och en anere Partizip, deen d'Wierderbuch fir dat Verb gëtt (zum Beispill \"ech si "
       "gaang\" nieft \"ech si gaangen\"), an de Partizip mat oder ouni déi fakultativ Endung -en, egal wat bei \"-en "
-      "Endunge wegloossen\" agestallt ass. Da steet \"Richteg!\", an hält een d'Maus op dat Feld, weist de Programm "
-      "seng eege Form.",
+      "Endunge wegloossen\" agestallt ass. Ass de Reflexivpronom am Wierderbuch fakultativ, da sinn d'Forme mat an "
+      "ouni Reflexivpronom richteg (zum Beispill \"ech hunn ameséiert\" nieft \"ech hu mech ameséiert\"). Da steet "
+      "\"Richteg!\", an hält een d'Maus op dat Feld, weist de Programm seng eege Form.",
       "",
       "D'n-Regel:",
       "----------",

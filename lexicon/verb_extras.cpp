@@ -10,10 +10,15 @@
 
 namespace {
 
-constexpr std::size_t kFields = 5;
+constexpr std::size_t kFields = 6;
+constexpr std::size_t kFiveColumnFields = 5;
 constexpr std::size_t kThreeColumnFields = 3;
-constexpr const char* kFieldNames[kFields] = {"infinitive", "participles", "en", "other_auxiliary", "persons"};
+constexpr const char* kFieldNames[kFields] = {"infinitive",      "participles", "en",
+                                              "other_auxiliary", "persons",     "optional_reflexive"};
 constexpr std::size_t kParticiplesField = 1;
+constexpr std::size_t kOtherAuxiliaryField = 3;
+constexpr std::size_t kPersonsField = 4;
+constexpr std::size_t kOptionalReflexiveField = 5;
 
 std::vector<std::string_view> SplitAt(std::string_view text, std::string_view separator) {
   std::vector<std::string_view> parts;
@@ -85,6 +90,29 @@ std::optional<PersonSet> PersonsOf(std::string_view field, const std::function<v
   return persons;
 }
 
+struct OptionalReflexive {
+  std::string reflexiveCase;
+  PersonSet persons = kEveryPerson;
+};
+
+// The case and the persons after it, none for an empty field, or nothing after a fault.
+std::optional<OptionalReflexive> OptionalReflexiveOf(std::string_view field,
+                                                     const std::function<void(std::string)>& out) {
+  if (field.empty()) return OptionalReflexive{};
+  const std::string_view reflexiveCase = field.substr(0, field.find(' '));
+  if (reflexiveCase != "A" && reflexiveCase != "D") {
+    out("optional_reflexive '" + std::string(field) +
+        "' begins with neither A nor D, the case of the reflexive pronoun");
+    return std::nullopt;
+  }
+  OptionalReflexive read{std::string(reflexiveCase), kEveryPerson};
+  if (reflexiveCase.size() == field.size()) return read;
+  const std::optional<PersonSet> persons = PersonsOf(field.substr(reflexiveCase.size() + 1), out);
+  if (!persons) return std::nullopt;
+  read.persons = *persons;
+  return read;
+}
+
 }  // namespace
 
 const TVerbExtras* FindVerbExtras(const VerbExtras& extras, std::string_view infinitive) {
@@ -130,9 +158,11 @@ void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasR
     if (!IsEntryLine(line.text)) continue;
     if (fieldCount == 0) {
       if (line.text == kVerbExtrasHeader) fieldCount = kFields;
+      else if (line.text == kFiveColumnVerbExtrasHeader) fieldCount = kFiveColumnFields;
       else if (line.text == kThreeColumnVerbExtrasHeader) fieldCount = kThreeColumnFields;
       else {
-        out("the header row must be \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\"; no row is read");
+        out("the header row must be \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\\toptional_"
+            "reflexive\"; no row is read");
         return;
       }
       continue;
@@ -157,10 +187,14 @@ void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasR
     std::optional<std::vector<std::string>> participles = Participles(fields[1], out);
     std::string otherAuxiliary;
     PersonSet persons = kEveryPerson;
+    OptionalReflexive optionalReflexive;
     // A value with a blank around it was reported as such already.
-    if (fieldCount == kFields && !HasOuterBlank(fields[3]))
-      otherAuxiliary = OtherAuxiliaryOf(fields[3], out).value_or("");
-    if (fieldCount == kFields && !HasOuterBlank(fields[4])) persons = PersonsOf(fields[4], out).value_or(0);
+    const auto readable = [&](std::size_t field) { return field < fieldCount && !HasOuterBlank(fields[field]); };
+    if (readable(kOtherAuxiliaryField))
+      otherAuxiliary = OtherAuxiliaryOf(fields[kOtherAuxiliaryField], out).value_or("");
+    if (readable(kPersonsField)) persons = PersonsOf(fields[kPersonsField], out).value_or(0);
+    if (readable(kOptionalReflexiveField))
+      optionalReflexive = OptionalReflexiveOf(fields[kOptionalReflexiveField], out).value_or(OptionalReflexive{});
     if (faulty) continue;
 
     const auto [first, isNew] = firstLineOf.emplace(fields[0], line.number);
@@ -169,11 +203,12 @@ void ReadVerbExtras(std::string_view bytes, const std::function<void(VerbExtrasR
       continue;
     }
     row({line.number, std::string(fields[0]),
-         TVerbExtras{std::move(*participles), std::string(fields[2]), std::move(otherAuxiliary), persons}});
+         TVerbExtras{std::move(*participles), std::string(fields[2]), std::move(otherAuxiliary), persons,
+                     std::move(optionalReflexive.reflexiveCase), optionalReflexive.persons}});
   }
   if (fieldCount == 0)
     problem({std::max<std::size_t>(lastLine, 1),
-             "no header row \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\""});
+             "no header row \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\\toptional_reflexive\""});
 }
 
 VerbExtras ParseVerbExtras(std::string_view bytes) {

@@ -8,6 +8,7 @@
 // between alternatives of the participle and an optional reflexive in parentheses
 // ("hunn (mech) geworf"). Lines beginning with "#" are comments.
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -51,43 +52,70 @@ struct Checked {
   std::vector<std::string> faults;  // each row or form the program does not take, with why
 };
 
-// The participles of a cell, and whether its reflexive is optional; nothing for a cell
-// this test cannot read, so that it is reported rather than skipped.
+// The words of a cell; nothing for a cell this test cannot read, so that it is reported
+// rather than skipped.
 struct Cell {
-  char auxiliary;         // 'H' or 'S', by the first letter of the printed auxiliary
-  std::string firstForm;  // the first alternative as printed, pronoun left out
-  std::vector<std::string> participles;
+  std::string auxiliary;  // as printed
+  std::string reflexive;  // as printed, brackets left out
   bool optionalReflexive = false;
+  std::vector<std::string> participles;
 };
 
 std::optional<Cell> ReadCell(const std::string& text) {
   const std::vector<std::string> alternatives = Split(text, " / ");
   const std::vector<std::string> words = Split(alternatives.front(), " ");
   if (words.size() < 2 || words.size() > 3 || words.front().empty()) return std::nullopt;
-  Cell cell{words.front()[0] == 'h' ? 'H' : 'S', alternatives.front(), {words.back()}};
-  if (words.size() == 3) cell.optionalReflexive = words[1].front() == '(' && words[1].back() == ')';
+  Cell cell{words.front(), "", false, {words.back()}};
+  if (words.size() == 3) {
+    cell.reflexive = words[1];
+    cell.optionalReflexive = cell.reflexive.size() > 2 && cell.reflexive.front() == '(' && cell.reflexive.back() == ')';
+    if (cell.optionalReflexive) cell.reflexive = cell.reflexive.substr(1, cell.reflexive.size() - 2);
+  }
   for (std::size_t i = 1; i < alternatives.size(); ++i) {
     if (alternatives[i].empty() || alternatives[i].find(' ') != std::string::npos) return std::nullopt;
     cell.participles.push_back(alternatives[i]);
   }
-  for (const std::string& participle : cell.participles)
-    if (participle.empty() || participle.find_first_of("()") != std::string::npos) return std::nullopt;
+  for (const std::string& word : cell.participles)
+    if (word.empty() || word.find_first_of("()") != std::string::npos) return std::nullopt;
+  if (cell.reflexive.find_first_of("()") != std::string::npos) return std::nullopt;
   return cell;
 }
 
-// The typed forms of a cell for one question: the first alternative as printed after the
-// pronoun, which takes the n-rule before it ("hie war"), the others with the n-rule of
-// the word before them. An optional reflexive is written for a pronominal entry and left
-// out for another, each with the n-rule before what follows.
+// The words after the pronoun, each but the last as the n-rule writes it before the next.
+std::string Joined(const std::string& pronoun, const std::vector<std::string>& words) {
+  std::string form = ApplyNRule(pronoun, words.front());
+  for (std::size_t i = 0; i < words.size(); ++i)
+    form += " " + (i + 1 < words.size() ? ApplyNRule(words[i], words[i + 1]) : words[i]);
+  return form;
+}
+
+// The typed forms of a cell for one question, each once. The first alternative as printed
+// after the pronoun, which takes the n-rule before it ("hie war"), the others with the
+// n-rule of the auxiliary before them. An optional reflexive both written and left out,
+// the auxiliary's n before the word that follows by the rule ("hunn (mech) ameséiert":
+// "ech hunn ameséiert", "ech hu mech ameséiert"), and before "sech" also kept as printed.
 std::vector<std::string> TypedForms(const Question& q, const Cell& cell) {
   TVerb0 verb = q.Verb;
-  verb.Auxiliary = std::string(1, cell.auxiliary);
-  const std::string pronoun(CompoundFormWords(verb, q.Tense, q.Number, q.Person, q.Gender)->Pronoun);
+  verb.Auxiliary = cell.auxiliary.front() == 'h' ? "H" : "S";
+  const CompoundWords words = *CompoundFormWords(verb, q.Tense, q.Number, q.Person, q.Gender);
+  const std::string pronoun(words.Pronoun), auxiliary(words.Auxiliary);
   std::vector<std::string> forms;
-  for (std::size_t i = 0; i < cell.participles.size(); ++i)
-    forms.push_back(i == 0 && !cell.optionalReflexive
-                        ? ApplyNRule(pronoun, cell.firstForm) + " " + cell.firstForm
-                        : ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, cell.participles[i]));
+  const auto add = [&forms](std::string form) {
+    if (std::find(forms.begin(), forms.end(), form) == forms.end()) forms.push_back(std::move(form));
+  };
+  for (std::size_t i = 0; i < cell.participles.size(); ++i) {
+    const std::string& participle = cell.participles[i];
+    if (i == 0 && !cell.optionalReflexive) {
+      const std::string printed =
+          cell.auxiliary + (cell.reflexive.empty() ? "" : " " + cell.reflexive) + " " + participle;
+      add(ApplyNRule(pronoun, printed) + " " + printed);
+      continue;
+    }
+    if (!cell.reflexive.empty()) add(Joined(pronoun, {auxiliary, cell.reflexive, participle}));
+    if (cell.reflexive.empty() || cell.optionalReflexive) add(Joined(pronoun, {auxiliary, participle}));
+    if (i == 0 && cell.reflexive == "sech")
+      add(ApplyNRule(pronoun, auxiliary) + " " + auxiliary + " sech " + participle);
+  }
   return forms;
 }
 
@@ -158,15 +186,64 @@ TEST(DictionaryTables, EveryFormTheyPrintIsRight) {
   std::cout << checked.variants << " variants of " << checked.cells << " cells compared\n";
 }
 
+// The side files give an optional reflexive where the tables print one in brackets and
+// nowhere else, in exactly the persons it is printed in and in the case of its pronouns,
+// so that no form the dictionary does not print is taken for right.
+TEST(DictionaryTables, EachOptionalReflexiveIsTheOneTheyPrint) {
+  struct Printed {
+    PersonSet persons = 0;
+    std::set<std::string> pronouns;
+  };
+  std::map<std::string, Printed> printed;
+  std::istringstream lines(FileText(QUIRBEL_DICTIONARY_TABLES));
+  for (std::string line; std::getline(lines, line);) {
+    const std::vector<std::string> fields = Split(line, "\t");
+    if (line.empty() || line[0] == '#' || fields.size() != 4) continue;
+    const std::optional<Cell> cell = ReadCell(fields[3]);
+    if (!cell || !cell->optionalReflexive) continue;
+    const auto name = std::find(std::begin(kPersonNames), std::end(kPersonNames), fields[2]);
+    ASSERT_NE(name, std::end(kPersonNames)) << line;
+    printed[fields[0]].persons |= 1u << (name - std::begin(kPersonNames));
+    printed[fields[0]].pronouns.insert(cell->reflexive);
+  }
+  EXPECT_FALSE(printed.empty());
+
+  std::size_t given = 0;
+  for (const char* path : {QUIRBEL_SHIPPED_EXTRAS, QUIRBEL_SHIPPED_SECOND_EXTRAS})
+    for (const auto& [infinitive, extras] : ParseVerbExtras(FileText(path))) {
+      const auto found = printed.find(infinitive);
+      if (extras.OptionalReflexive.empty()) {
+        EXPECT_EQ(found, printed.end()) << infinitive << ": the tables print a reflexive in brackets";
+        continue;
+      }
+      ++given;
+      if (found == printed.end()) {
+        ADD_FAILURE() << infinitive << ": no reflexive in brackets in the tables";
+        continue;
+      }
+      EXPECT_EQ(PersonsField(extras.OptionalReflexivePersons), PersonsField(found->second.persons)) << infinitive;
+      const std::set<std::string>& pronouns = found->second.pronouns;
+      const bool dative = pronouns.count("mir") || pronouns.count("dir");
+      const bool accusative = pronouns.count("mech") || pronouns.count("dech");
+      EXPECT_FALSE(dative && accusative) << infinitive;
+      if (dative || accusative) {
+        EXPECT_EQ(extras.OptionalReflexive, dative ? "D" : "A") << infinitive;
+      }
+    }
+  EXPECT_EQ(given, printed.size());
+}
+
 // What the check finds: a participle the side file lacks, the replacement infinitive of a
-// modal, an auxiliary the lexicon does not give; and rows it cannot read.
+// modal, an auxiliary the lexicon does not give, a bracketed reflexive either way; and
+// rows it cannot read.
 TEST(DictionaryTables, NamesEachFormJudgedWrongAndEachRowItCannotRead) {
   const std::string lexiconBytes = FixtureLine("wëssen", "--  H- I", "wissen", "savoir", "gewosst") + "\n" +
                                    FixtureLine("mussen", "--  H- I", "müssen", "devoir", "missen") + "\n" +
                                    FixtureLine("werfen", "--  H- M", "werfen", "jeter", "geworf") + "\n" +
                                    FixtureLine("ameséieren", "PA  H- t", "sich amüsieren", "s'amuser") + "\n" +
-                                   FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller") + "\n";
-  const std::string header = "infinitive\tparticiples\ten\tother_auxiliary\tpersons\n";
+                                   FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller") + "\n" +
+                                   FixtureLine("passen", "--  H- T", "passen", "aller bien") + "\n";
+  const std::string header = "infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\n";
   const std::string tables =
       "# a few cells\n"
       "wëssen\tPerfekt\t1s\thu gewosst / gewousst\n"
@@ -177,13 +254,17 @@ TEST(DictionaryTables, NamesEachFormJudgedWrongAndEachRowItCannotRead) {
       "ameséieren\tPerfekt\t1p\thunn eis ameséiert\n"
       "ameséieren\tPerfekt\t3s\thuet (sech) ameséiert\n"
       "er-wächen\tPerfekt\t1s\thunn erwächt\n"
-      "er-wächen\tPlusquamperfekt\t3p\twaren erwächt\n";
+      "er-wächen\tPlusquamperfekt\t3p\twaren erwächt\n"
+      "passen\tPlusquamperfekt\t3p\thaten (sech) gepasst\n";
 
   Lexicon without;
   AddList(without, lexiconBytes, header);
   const Checked wrong = CheckTables(tables, without);
-  EXPECT_EQ(wrong.cells, 9u);
-  EXPECT_EQ(wrong.variants, 2u * 2 + 2u * 3 * 2 + 2u * 2 + 1u * 2 + 1u * 2 + 1u * 2 + 1u * 3 * 2 + 1u * 2 + 1u * 2);
+  EXPECT_EQ(wrong.cells, 10u);
+  // A bracketed reflexive gives two forms, with and without, and before "sech" the
+  // auxiliary also with its printed n (si haten sech gepasst).
+  EXPECT_EQ(wrong.variants,
+            2u * 2 + 2u * 3 * 2 + 2u * 2 + 2u * 2 + 2u * 2 + 1u * 2 + 2u * 3 * 2 + 1u * 2 + 1u * 2 + 3u * 2);
   const std::vector<std::string> expected = {
       "line 2: wëssen Perfekt (1. Pers. singulier): \"ech hu gewousst\" is judged wrong (Partizip: gewosst amplaz "
       "gewousst; the program shows \"ech hu gewosst\")",
@@ -192,14 +273,27 @@ TEST(DictionaryTables, NamesEachFormJudgedWrongAndEachRowItCannotRead) {
   };
   ASSERT_GE(wrong.faults.size(), 2u);
   EXPECT_EQ(std::vector<std::string>(wrong.faults.begin(), wrong.faults.begin() + 2), expected);
-  std::set<std::string> wrongLines;
-  for (const std::string& fault : wrong.faults) wrongLines.insert(fault.substr(0, fault.find(':')));
-  // The optional reflexive, left out for werfen and written for ameséieren, is right.
-  EXPECT_EQ(wrongLines, (std::set<std::string>{"line 2", "line 3", "line 4", "line 9"}));
-  EXPECT_EQ(wrong.faults.size(), 2u + 6 + 2 + 2);
+  std::map<std::string, std::set<std::string>> wrongForms;  // by line
+  for (const std::string& fault : wrong.faults)
+    wrongForms[fault.substr(0, fault.find(':'))].insert(fault.substr(fault.find('"')));
+  EXPECT_EQ(wrongForms.size(), 8u);
+  // Written for werfen and passen and left out for ameséieren, the bracketed reflexive
+  // is wrong until the side file says it is optional.
+  EXPECT_EQ(wrongForms["line 5"].size(), 1u);
+  EXPECT_EQ(wrongForms["line 5"].begin()->rfind("\"ech hu mech geworf\" is judged wrong (Reflexivpronom", 0), 0u);
+  EXPECT_EQ(wrongForms["line 6"].size(), 1u);
+  EXPECT_EQ(wrongForms["line 6"].begin()->rfind("\"mir haten eis geworf\" is judged wrong (Reflexivpronom", 0), 0u);
+  EXPECT_EQ(wrongForms["line 8"].size(), 3u);  // one pronoun for each gender
+  EXPECT_EQ(wrongForms["line 8"].begin()->rfind("\"hatt huet ameséiert\" is judged wrong (Reflexivpronom", 0), 0u);
+  EXPECT_EQ(wrongForms["line 11"].size(), 2u);
+  EXPECT_EQ(wrongForms["line 11"].begin()->rfind("\"si hate sech gepasst\" is judged wrong (Reflexivpronom", 0), 0u);
+  EXPECT_EQ(wrong.faults.size(), 2u + 6 + 2 + 2 + 2 + 6 + 2 + 4);
 
   Lexicon with;
-  AddList(with, lexiconBytes, header + "wëssen\tgewousst\t\t\t\nmussen\tmussen\t\t\t\ner-wächen\t\t\thunn\t\n");
+  AddList(with, lexiconBytes,
+          header +
+              "wëssen\tgewousst\t\t\t\t\nmussen\tmussen\t\t\t\t\nwerfen\t\t\t\t\tA\nameséieren\t\t\t\t\tA\n"
+              "er-wächen\t\t\thunn\t\t\npassen\t\t\t\t\tA 3s 3p\n");
   EXPECT_EQ(CheckTables(tables, with).faults, std::vector<std::string>{});
 
   const Checked unread = CheckTables(

@@ -119,6 +119,16 @@ TEST(ShippedSideFile, EverySecondParticipleIsRightInEveryForm) {
   ASSERT_NE(goen, nullptr);
   EXPECT_NE(std::find(goen->Participles.begin(), goen->Participles.end(), "gaang"), goen->Participles.end());
   EXPECT_EQ(Conjugate(lexicon.at("goen"), "Perfekt", "singulier", 1, "", false), "ech si gaangen");
+
+  // And "ech hunn ameséiert" nieft "ech hu mech ameséiert".
+  Question ameseieren;
+  ameseieren.Verb = lexicon.at("ameséieren");
+  ameseieren.Tense = "Perfekt";
+  ameseieren.Number = "singulier";
+  ameseieren.Person = 1;
+  ameseieren = *AskAgain(ameseieren, QuestionSettings{});
+  EXPECT_EQ(ameseieren.ExpectedAnswer, "ech hu mech ameséiert");
+  EXPECT_TRUE(JudgeAnswer(1, ameseieren, "ech hunn ameséiert", extras).Right);
 }
 
 TEST(ShippedSideFile, LexiconAndSideFileAreUtf8) {

@@ -260,13 +260,13 @@ SideFile ReadSideFile(const std::string& path) {
     const std::string where = "line " + std::to_string(number) + ": ";
     if (line.empty() || line[0] == '#') continue;
     if (header) {
-      if (line != "infinitive\tparticiples\ten\tother_auxiliary\tpersons")
+      if (line != "infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive")
         out.problems.push_back(where + "not the header row");
       header = false;
       continue;
     }
     const std::vector<std::string> f = SplitTabs(line);
-    if (f.size() != 5) {
+    if (f.size() != 6) {
       out.problems.push_back(where + std::to_string(f.size()) + " fields");
       continue;
     }

@@ -212,6 +212,117 @@ TEST(JudgeAnswer, TheOtherAuxiliaryIsRightAndNeverAMistake) {
   }
 }
 
+// Entries whose tables print the reflexive pronoun in brackets: a pronominal one, ones
+// without a pronominal use (with a second participle, an -en, the other auxiliary, in
+// the dative), one in its third persons alone, and an impersonal one.
+const TVerb0 ameseieren = ParseVerbLine(FixtureLine("ameséieren", "PA  H- t", "amüsieren (sich)", "s'amuser"));
+const TVerb0 werfen = ParseVerbLine(FixtureLine("werfen", "--  H- M", "werfen", "jeter", "geworf"));
+const TVerb0 bannen = ParseVerbLine(FixtureLine("bannen", "-A  H- M", "binden", "lier", "gebonnen"));
+const TVerb0 schloen = ParseVerbLine(FixtureLine("schloen", "-A  H- I", "schlagen", "frapper", "geschloen"));
+const TVerb0 virstellen = ParseVerbLine(FixtureLine("vir-stellen", "--  HS M", "vorstellen", "présenter", "gestallt"));
+const TVerb0 passen = ParseVerbLine(FixtureLine("passen", "--  H- T", "passen", "convenir"));
+const TVerb0 reenen = ParseVerbLine(FixtureLine("reenen", "I-  H- T", "regnen", "pleuvoir"));
+const VerbExtras kOptionalReflexives = ParseVerbExtras(
+    "infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\n"
+    "ameséieren\t\tto enjoy oneself\t\t\tA\n"
+    "werfen\t\tto throw\t\t\tA\n"
+    "bannen\tgebonn\tto bind\t\t\tA\n"
+    "schloen\t\tto hit\tsinn\t\tA\n"
+    "vir-stellen\t\tto introduce\t\t\tD\n"
+    "passen\t\tto fit\t\t\tA 3s 3p\n"
+    "reenen\t\tto rain\t\t\tA\n"
+    "goen\t\tto go\t\t\tA\n"
+    "er-wächen\t\tto wake up\thunn\t\tA\n");
+
+// The other form beside each of the others, with the program's n-rule before what follows
+// the auxiliary; a pronoun added never with sinn.
+TEST(AcceptedForms, TheBracketedReflexiveWrittenAndLeftOut) {
+  struct Case {
+    Question q;
+    AnswerAllowances allowances;
+    std::vector<std::string> forms;
+    std::vector<bool> otherReflexive;
+  };
+  AnswerAllowances noReflexive;
+  noReflexive.OptionalReflexive = false;
+  const Case cases[] = {
+      {Asked(ameseieren, "Perfekt", "singulier", 1), {}, {"ech hu mech ameséiert", "ech hunn ameséiert"}, {0, 1}},
+      // The n the dictionary keeps before "sech" goes with the entry's own form.
+      {Asked(ameseieren, "Perfekt", "pluriel", 3),
+       {},
+       {"si hu sech ameséiert", "si hunn ameséiert", "si hunn sech ameséiert"},
+       {0, 1, 0}},
+      {Asked(werfen, "Perfekt", "singulier", 1), {}, {"ech hu geworf", "ech hu mech geworf"}, {0, 1}},
+      {Asked(werfen, "Plusquamperfekt", "pluriel", 1), {}, {"mir hate geworf", "mir haten äis geworf"}, {0, 1}},
+      {Asked(virstellen, "Perfekt", "singulier", 2), {}, {"du hues virgestallt", "du hues dir virgestallt"}, {0, 1}},
+      {Asked(bannen, "Perfekt", "pluriel", 2),
+       {},
+       {"dir hutt gebonnen", "dir hutt gebonn", "dir hutt iech gebonnen", "dir hutt iech gebonn"},
+       {0, 0, 1, 1}},
+      {Asked(schloen, "Perfekt", "singulier", 1),
+       {},
+       {"ech hu geschloen", "ech si geschloen", "ech hu mech geschloen"},
+       {0, 0, 1}},
+      {Asked(passen, "Perfekt", "singulier", 1), {}, {"ech hu gepasst"}, {0}},
+      {Asked(passen, "Plusquamperfekt", "pluriel", 3),
+       {},
+       {"si hate gepasst", "si hate sech gepasst", "si haten sech gepasst"},
+       {0, 1, 1}},
+      {AskedForm(passen, "Perfekt", "singulier", 3, "f"), {}, {"si huet gepasst", "si huet sech gepasst"}, {0, 1}},
+      {Asked(reenen, "Perfekt", "singulier", 3), {}, {"ët huet gereent"}, {0}},
+      {Asked(goen, "Perfekt", "singulier", 1), {}, {"ech si gaangen"}, {0}},
+      {Asked(erwaechen, "Perfekt", "singulier", 1),
+       {},
+       {"ech sinn erwächt", "ech hunn erwächt", "ech hu mech erwächt"},
+       {0, 0, 1}},
+      {Asked(ameseieren, "Partizip", "", 0), {}, {"ameséiert"}, {0}},
+      {Asked(ameseieren, "Perfekt", "singulier", 1), noReflexive, {"ech hu mech ameséiert"}, {0}},
+      {Asked(werfen, "Perfekt", "singulier", 1), kExpectedFormOnly, {"ech hu geworf"}, {0}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<AcceptedForm> forms =
+        AcceptedForms(c.q, FindVerbExtras(kOptionalReflexives, c.q.Verb.Infinitive), c.allowances);
+    EXPECT_EQ(Texts(forms), c.forms) << c.q.ExpectedAnswer;
+    std::vector<bool> otherReflexive;
+    for (const AcceptedForm& form : forms) otherReflexive.push_back(form.OtherReflexive);
+    EXPECT_EQ(otherReflexive, c.otherReflexive) << c.q.ExpectedAnswer;
+  }
+}
+
+// Right either way, and said so; the form the program shows stays its own, and a mistake
+// beside the bracketed reflexive is named alone.
+TEST(JudgeAnswer, TheBracketedReflexiveIsRightEitherWay) {
+  struct Case {
+    Question q;
+    const char* typed;
+    bool right;
+    const char* tooltip;  // for a wrong answer, its labels
+  };
+  const Case cases[] = {
+      {Asked(ameseieren, "Perfekt", "singulier", 1), "ech hunn ameséiert", true,
+       "Ouni Reflexivpronom aus dem Wierderbuch; de Programm weist: ech hu mech ameséiert"},
+      {Asked(ameseieren, "Perfekt", "singulier", 1), "ech hu mech ameséiert", true, ""},
+      {Asked(werfen, "Perfekt", "singulier", 1), "ech hu mech geworf", true,
+       "Mat Reflexivpronom aus dem Wierderbuch; de Programm weist: ech hu geworf"},
+      {Asked(werfen, "Plusquamperfekt", "pluriel", 1), "mir haten eis geworf", true,
+       "Mat Reflexivpronom aus dem Wierderbuch; de Programm weist: mir hate geworf"},
+      {Asked(bannen, "Perfekt", "pluriel", 2), "dir hutt iech gebonn", true,
+       "Mat Reflexivpronom aus dem Wierderbuch; en anere Partizip aus dem Wierderbuch; de Programm weist: dir hutt "
+       "gebonnen"},
+      {Asked(passen, "Plusquamperfekt", "pluriel", 3), "si haten sech gepasst", true,
+       "Mat Reflexivpronom aus dem Wierderbuch; de Programm weist: si hate gepasst"},
+      {Asked(ameseieren, "Perfekt", "singulier", 1), "ech hu ameséiert", false, "n-Regel"},
+      {Asked(schloen, "Perfekt", "singulier", 1), "ech si mech geschloen", false, "Hëllefsverb"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const JudgedAnswer answer = JudgeAnswer(1, c.q, c.typed, kOptionalReflexives);
+    EXPECT_EQ(answer.Right, c.right);
+    EXPECT_EQ(VerdictTooltip(answer), c.tooltip);
+    EXPECT_EQ(answer.Asked.ExpectedAnswer, c.q.ExpectedAnswer);
+  }
+}
+
 TEST(JudgeAnswer, WithoutExtrasOnlyTheExpectedFormAndTheOfficialPronouns) {
   const Question q = Asked(halen, "Perfekt", "singulier", 1);
   EXPECT_FALSE(JudgeAnswer(1, q, "ech hu gehal", {}, kExpectedFormOnly).Right);

@@ -180,6 +180,56 @@ TEST(DiagnoseAnswer, NamesEachKindOfMistake) {
   }
 }
 
+// Where the dictionary prints the reflexive pronoun in brackets, neither writing it nor
+// leaving it out is a mistake: the mistakes are those against the nearer of the two.
+TEST(DiagnoseAnswer, TheBracketedReflexiveIsNoMistake) {
+  const std::map<std::string, TVerb0> verbs = {
+      {"ameséieren", ParseVerbLine(FixtureLine("ameséieren", "PA  H- t", "amüsieren (sich)", "s'amuser"))},
+      {"werfen", ParseVerbLine(FixtureLine("werfen", "--  H- M", "werfen", "jeter", "geworf"))},
+      {"schloen", ParseVerbLine(FixtureLine("schloen", "-A  H- I", "schlagen", "frapper", "geschloen"))},
+      {"vir-stellen", ParseVerbLine(FixtureLine("vir-stellen", "--  HS M", "vorstellen", "présenter", "gestallt"))},
+      {"passen", ParseVerbLine(FixtureLine("passen", "--  H- T", "passen", "convenir"))},
+      {"er-wächen", ParseVerbLine(FixtureLine("er-wächen", "--  SI t", "aufwachen", "se réveiller"))},
+  };
+  const VerbExtras extras = ParseVerbExtras(
+      "infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\n"
+      "ameséieren\t\t\t\t\tA\nwerfen\t\t\t\t\tA\nschloen\t\t\tsinn\t\tA\nvir-stellen\t\t\t\t\tD\n"
+      "passen\t\t\t\t\tA 3s 3p\ner-wächen\t\t\thunn\t\tA\n");
+  const Case cases[] = {
+      {"ameséieren", PC, sg, 1, "", "ech hu mech ameséiert", "ech hunn ameséiert", ""},
+      {"ameséieren", PC, sg, 1, "", "ech hu mech ameséiert", "ech hu ameséiert", "n-Regel"},
+      {"ameséieren", PC, sg, 1, "", "ech hu mech ameséiert", "Ech hunn ameseiert",
+       "Accent oder Trema, Grouss- a Klengschreiwung"},
+      {"ameséieren", PQP, pl, 3, "", "si hate sech ameséiert", "si haten ameséiert", ""},
+      {"ameséieren", PQP, pl, 3, "", "si hate sech ameséiert", "si hate ameséiert", "n-Regel"},
+      {"ameséieren", PC, sg, 2, "", "du hues dech ameséiert", "du hues dir ameséiert", "Reflexivpronom"},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hu mech geworf", ""},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hunn mech geworf", "n-Regel"},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hu mir geworf", "Reflexivpronom"},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hu mech geworfen", "Partizip: geworf amplaz geworfen"},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hues mech geworf", "Form vum Hëllefsverb"},
+      {"werfen", PC, sg, 1, "", "ech hu geworf", "ech hu mech geworf", "Reflexivpronom", false, true},
+      {"vir-stellen", PC, sg, 2, "", "du hues virgestallt", "du hues dir virgestallt", ""},
+      {"vir-stellen", PC, sg, 2, "", "du hues virgestallt", "du hues dech virgestallt", "Reflexivpronom"},
+      {"schloen", PC, sg, 1, "", "ech hu geschloen", "ech si geschloen", ""},
+      {"schloen", PC, sg, 1, "", "ech hu geschloen", "ech si mech geschloen", "Hëllefsverb"},
+      {"passen", PC, pl, 3, "", "si hu gepasst", "si hu sech gepasst", ""},
+      {"passen", PC, sg, 1, "", "ech hu gepasst", "ech hu mech gepasst", "Reflexivpronom"},
+      // A pronoun added takes hunn, the other auxiliary here.
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech hu mech erwächt", ""},
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech hunn mech erwächt", "n-Regel"},
+      {"er-wächen", PC, sg, 1, "", "ech sinn erwächt", "ech si mech erwächt", "Hëllefsverb"},
+  };
+  for (const Case& c : cases) {
+    const Question q = AskedForm(verbs.at(c.verb), c.tense, c.number, c.person, c.gender, c.noEn);
+    SCOPED_TRACE(std::string(c.verb) + " " + q.Description + ": " + c.typed);
+    ASSERT_EQ(q.ExpectedAnswer, c.expected);
+    const TVerbExtras* entry = FindVerbExtras(extras, c.verb);
+    const AnswerAllowances allowances = c.expectedFormOnly ? kExpectedFormOnly : AnswerAllowances{};
+    EXPECT_EQ(JoinedLabels(DiagnoseAnswer(q.ExpectedAnswer, c.typed, q, entry, allowances)), c.labels);
+  }
+}
+
 TEST(DiagnoseAnswer, KeepsTheParticiplesForItsLabel) {
   const Question q = Asked("schreiwen", PQP, sg, 1, "", false);
   const Diagnosis wrong = DiagnoseAnswer(q.ExpectedAnswer, "ech hat geschriwen", q);

@@ -1,7 +1,8 @@
 // The answer check against a plain statement of it: word by word at each blank, every
 // word as expected or the official spelling of the pronoun expected there; and the
-// judging of a question from the input, with second participles from the input, against
-// that statement applied to each accepted form, forgiving blanks and capitals or not.
+// judging of a question from the input, with second participles, the other auxiliary and
+// an optional reflexive from the input, against that statement applied to each accepted
+// form, forgiving blanks and capitals or not.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/conjugate.h"
+#include "engine/sound_rules.h"
 #include "engine/word_tables.h"
 #include "exercise/accepted_forms.h"
 #include "exercise/answer_check.h"
@@ -64,6 +66,7 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
   Question q;
   q.Verb.Infinitive = texts[3];
   q.Verb.Kind = texts[4].substr(0, 1);
+  q.Verb.ReflexiveCase = texts[4].size() > 1 ? texts[4].substr(1, 1) : "";
   q.Verb.PrefixType = texts[5].substr(0, 1);
   q.Verb.Auxiliary = texts[6].substr(0, 1);
   q.Verb.ParticipleType = texts[7].substr(0, 1);
@@ -77,14 +80,17 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
   q.NoEnEndings = choice(4) % 2 == 1;
   q.ExpectedAnswer =
       choice(5) % 4 == 0 ? texts[11] : Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
-  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0, choice(8) % 2 == 0, choice(10) % 2 == 0};
+  const AnswerAllowances allowances{choice(6) % 2 == 0, choice(7) % 2 == 0, choice(8) % 2 == 0, choice(10) % 2 == 0,
+                                    choice(12) % 2 == 0};
 
   VerbExtras extras;
   TVerbExtras& entry = extras[q.Verb.Infinitive];
   for (const std::string& participle : Words(texts[10]))
     if (!participle.empty()) entry.Participles.push_back(participle);
   entry.OtherAuxiliary = choice(11) % 3 == 0 ? "H" : choice(11) % 3 == 1 ? "S" : "";
-  const std::optional<TVerb0> other = WithOtherAuxiliary(q.Verb, &entry);
+  entry.OptionalReflexive = choice(13) % 3 == 0 ? "A" : choice(13) % 3 == 1 ? "D" : "";
+  entry.OptionalReflexivePersons = choice(14) & kEveryPerson;
+  const std::optional<TVerb0> reflexive = WithOtherReflexive(q.Verb, &entry, q.Number, q.Person);
 
   const std::vector<AcceptedForm> forms = AcceptedForms(q, &entry, allowances);
   if (forms.empty() || forms.front().Kind != AnswerForm::Expected || forms.front().Text != q.ExpectedAnswer)
@@ -93,12 +99,27 @@ void CheckJudging(const std::vector<std::string>& texts, const std::string& type
     for (std::size_t k = 0; k < i; ++k)
       if (forms[k].Text == forms[i].Text) std::abort();
     const AcceptedForm& form = forms[i];
+    if (form.OtherReflexive && (!allowances.OptionalReflexive || !reflexive)) std::abort();
+    const TVerb0& base = form.OtherReflexive ? *reflexive : q.Verb;
+    const std::optional<TVerb0> other = WithOtherAuxiliary(base, &entry);
     if (form.OtherAuxiliary && (!allowances.OtherAuxiliary || !other)) std::abort();
-    const TVerb0& verb = form.OtherAuxiliary ? *other : q.Verb;
-    if (i > 0 && form.Kind == AnswerForm::SecondParticiple &&
-        (!allowances.SecondParticiples ||
-         form.Text != ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, form.Participle)))
-      std::abort();
+    const TVerb0& verb = form.OtherAuxiliary ? *other : base;
+    // A reflexive pronoun added goes with hunn alone.
+    if (form.OtherReflexive && IsCode(verb.Kind, 'P') && !IsCode(verb.Auxiliary, 'H')) std::abort();
+    // Each other form is its entry's with its participle, the auxiliary's n before "sech"
+    // joined by the rule or kept as the dictionary's tables keep it.
+    if (i > 0) {
+      std::string built = ConjugateWithParticiple(verb, q.Tense, q.Number, q.Person, q.Gender, form.Participle);
+      bool same = form.Text == built;
+      const std::optional<CompoundWords> words = CompoundFormWords(verb, q.Tense, q.Number, q.Person, q.Gender);
+      if (!same && allowances.SecondParticiples && words && words->Reflexive == "sech") {
+        const std::string full(words->Auxiliary), joined = " " + ApplyNRule(full, "sech") + " sech ";
+        if (const std::size_t at = built.find(joined); at != std::string::npos)
+          same = form.Text == built.replace(at, joined.size(), " " + full + " sech ");
+      }
+      if (!same) std::abort();
+    }
+    if (form.Kind == AnswerForm::SecondParticiple && !allowances.SecondParticiples) std::abort();
     if (form.Kind == AnswerForm::OtherEnEnding && !allowances.OtherEnEnding) std::abort();
     // Every accepted form is judged right, as the first form it matches.
     const JudgedAnswer judged = JudgeAnswer(1, q, form.Text, extras, allowances);

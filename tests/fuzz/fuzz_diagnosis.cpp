@@ -1,8 +1,9 @@
 // A question and an answer from the input: an answer in an accepted form has no label,
 // any other at least one, and the same call gives the same diagnosis again. The
 // expected form is the one the question builds, or any text; the entry's second
-// participles come from the input too. Then one known mistake made in the built form
-// of a verb spelt in letters must be named as exactly that mistake.
+// participles, other auxiliary and optional reflexive come from the input too. Then one
+// known mistake made in the built form of a verb spelt in letters, or in its form with
+// the optional reflexive the other way, must be named as exactly that mistake.
 #include <cstdlib>
 
 #include "engine/conjugate.h"
@@ -124,6 +125,42 @@ void CheckKnownMistakes(const Question& q, unsigned choice) {
   }
 }
 
+// Where the reflexive is optional, the form with it the other way is right, and an
+// n-rule mistake in it is that mistake alone.
+void CheckOtherReflexive(const Question& q, unsigned choice) {
+  if (utf8::Length(Conjugate(q.Verb, std::string(Tenses[1]), "", 0, "", q.NoEnEndings)) < 6) return;
+  TVerbExtras extras;
+  extras.OptionalReflexive = choice % 2 == 0 ? "A" : "D";
+  const std::optional<TVerb0> other = WithOtherReflexive(q.Verb, &extras, q.Number, q.Person);
+  if (!other) return;
+  AnswerAllowances allowances = kExpectedFormOnly;
+  allowances.OptionalReflexive = true;
+  const std::string expected = Conjugate(q.Verb, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
+  const std::string form = Conjugate(*other, q.Tense, q.Number, q.Person, q.Gender, q.NoEnEndings);
+  const std::optional<CompoundWords> words = CompoundFormWords(*other, q.Tense, q.Number, q.Person, q.Gender);
+  if (!words) return;
+  // A reflexive pronoun is added with hunn alone.
+  const bool taken = !(IsCode(other->Kind, 'P') && !IsCode(other->Auxiliary, 'H'));
+  Require(DiagnoseAnswer(expected, form, q, &extras, allowances).Kinds.empty() == taken);
+  if (!taken) return;
+
+  std::vector<std::string> written;
+  for (std::string_view word : SplitAtBlanks(form)) written.emplace_back(word);
+  std::vector<std::string> table = {std::string(words->Pronoun), std::string(words->Auxiliary)};
+  if (!words->Reflexive.empty()) table.emplace_back(words->Reflexive);
+  table.push_back(written.back());
+  if (table.size() != written.size()) return;
+  for (std::size_t i = 0; i + 1 < table.size(); ++i) {
+    const std::string flipped = FlippedNRule(table[i], table[i + 1]);
+    if (flipped.empty()) continue;
+    std::vector<std::string> typed = written;
+    typed[i] = flipped;
+    const Diagnosis diagnosis = DiagnoseAnswer(expected, Joined(typed), q, &extras, allowances);
+    if (!IsRightAnswer(Joined(typed), expected))
+      Require(diagnosis.Kinds == std::vector<MistakeKind>{MistakeKind::NRule});
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -137,8 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   q.Verb.ParticipleType = texts[5].substr(0, 1);
   q.Verb.Participle = texts[6];
   // One byte each for the tense, the number, the person, the -en setting, whether the
-  // expected form is the built one, the two allowances, and the word a known mistake
-  // puts a capital on.
+  // expected form is the built one, the allowances, the word a known mistake puts a
+  // capital on, the other auxiliary, the optional reflexive and its persons.
   const std::string& choices = texts[7];
   const auto choice = [&](std::size_t i) { return i < choices.size() ? static_cast<unsigned char>(choices[i]) : 0u; };
   q.Tense = choice(0) % 4 < 3 ? std::string(Tenses[1 + choice(0) % 4]) : "?";
@@ -153,7 +190,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TVerbExtras extras;
   if (!texts[11].empty()) extras.Participles = {texts[11]};
   extras.OtherAuxiliary = choice(8) % 3 == 0 ? "H" : choice(8) % 3 == 1 ? "S" : "";
-  const AnswerAllowances allowances{choice(5) % 2 == 0, choice(6) % 2 == 0, false, choice(9) % 2 == 0};
+  extras.OptionalReflexive = choice(10) % 3 == 0 ? "A" : choice(10) % 3 == 1 ? "D" : "";
+  extras.OptionalReflexivePersons = choice(11) & kEveryPerson;
+  const AnswerAllowances allowances{choice(5) % 2 == 0, choice(6) % 2 == 0, false, choice(9) % 2 == 0,
+                                    choice(12) % 2 == 0};
   Question asked = q;
   asked.ExpectedAnswer = expected;
   const std::vector<AcceptedForm> forms = AcceptedForms(asked, &extras, allowances);
@@ -183,5 +223,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   spelt.Verb.Infinitive = LettersOf(q.Verb.Infinitive);
   spelt.Verb.Participle = LettersOf(q.Verb.Participle);
   CheckKnownMistakes(spelt, choice(7));
+  CheckOtherReflexive(spelt, choice(10));
   return 0;
 }

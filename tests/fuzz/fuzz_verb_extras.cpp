@@ -82,11 +82,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string& auxiliary = row.extras.OtherAuxiliary;
     if (!auxiliary.empty() && auxiliary != "H" && auxiliary != "S") std::abort();
     if (row.extras.Persons == 0 || (row.extras.Persons & ~kEveryPerson) != 0) std::abort();
+    const std::string& reflexive = row.extras.OptionalReflexive;
+    const PersonSet reflexivePersons = row.extras.OptionalReflexivePersons;
+    if (!reflexive.empty() && reflexive != "A" && reflexive != "D") std::abort();
+    if (reflexivePersons == 0 || (reflexivePersons & ~kEveryPerson) != 0) std::abort();
+    if (reflexive.empty() && reflexivePersons != kEveryPerson) std::abort();
+    const std::string reflexivePersonsField = PersonsField(reflexivePersons);
     written += row.infinitive + "\t" + participles + "\t" + row.extras.English + "\t" +
                (auxiliary.empty()  ? ""
                 : auxiliary == "H" ? "hunn"
                                    : "sinn") +
-               "\t" + PersonsField(row.extras.Persons) + "\n";
+               "\t" + PersonsField(row.extras.Persons) + "\t" + reflexive +
+               (reflexivePersonsField.empty() ? "" : " " + reflexivePersonsField) + "\n";
   }
   const VerbExtras parsed = ParseVerbExtras(bytes);
   if (parsed.size() != rows.size()) std::abort();
@@ -99,7 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (reread[i].infinitive != rows[i].infinitive || reread[i].extras.Participles != rows[i].extras.Participles ||
         reread[i].extras.English != rows[i].extras.English ||
         reread[i].extras.OtherAuxiliary != rows[i].extras.OtherAuxiliary ||
-        reread[i].extras.Persons != rows[i].extras.Persons || !found || found->English != rows[i].extras.English)
+        reread[i].extras.Persons != rows[i].extras.Persons ||
+        reread[i].extras.OptionalReflexive != rows[i].extras.OptionalReflexive ||
+        reread[i].extras.OptionalReflexivePersons != rows[i].extras.OptionalReflexivePersons || !found ||
+        found->English != rows[i].extras.English)
       std::abort();
   }
   return 0;

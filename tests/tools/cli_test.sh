@@ -89,11 +89,11 @@ cp "$dir/ok.txt" "$dir/side/verbes.txt"
 cp "$dir/ok.txt" "$dir/unreadable/verbes.txt"
 expect 0 "^0	kafen	gekaaft	.*	si hate gekaaft	\$" -- --lexicon "$dir/side/verbes.txt" --english
 plain=$("$tool" --lexicon "$dir/side/verbes.txt")
-printf '# side\ninfinitive\tparticiples\ten\tother_auxiliary\tpersons\nkafen\tkaaft\tto buy\t\t\n' >"$dir/side/verbes-extra.tsv"
+printf '# side\ninfinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\nkafen\tkaaft\tto buy\t\t\t\n' >"$dir/side/verbes-extra.tsv"
 [ "$("$tool" --lexicon "$dir/side/verbes.txt")" = "$plain" ] || { echo "FAIL: the table without --english changed"; fail=1; }
 expect 0 "^0	kafen	gekaaft	.*	si hate gekaaft	to buy\$" -- --lexicon "$dir/side/verbes.txt" --english
 expect 0 "^$dir/side/verbes.txt: 1 entries, no problems found\$" -- --lexicon "$dir/side/verbes.txt" --check
-printf 'infinitive\tparticiples\ten\tother_auxiliary\tpersons\nkafen\tgekaaft\tto buy\t\t\nkaafen\t\t\t\t\n' >"$dir/side/verbes-extra.tsv"
+printf 'infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\nkafen\tgekaaft\tto buy\t\t\t\nkaafen\t\t\t\t\t\n' >"$dir/side/verbes-extra.tsv"
 expect 1 "^$dir/side/verbes-extra.tsv:2: participle 'gekaaft' is the one the program builds\$" -- \
   --lexicon "$dir/side/verbes.txt" --check
 expect 1 "^$dir/side/verbes-extra.tsv:3: 'kaafen' is no infinitive of the lexicon\$" -- --lexicon "$dir/side/verbes.txt" --check
@@ -105,7 +105,7 @@ expect 2 '^verbtable: --english belongs to the table' -- --lexicon "$dir/ok.txt"
 mkdir "$dir/two"
 cp "$dir/ok.txt" "$dir/two/verbes.txt"
 printf 'of-kafen            --  HS T  abkaufen            racheter\n' >"$dir/two/verbes-mei.txt"
-printf 'infinitive\tparticiples\ten\tother_auxiliary\tpersons\nof-kafen\t\tto buy off\t\t\n' >"$dir/two/verbes-mei-extra.tsv"
+printf 'infinitive\tparticiples\ten\tother_auxiliary\tpersons\toptional_reflexive\nof-kafen\t\tto buy off\t\t\t\n' >"$dir/two/verbes-mei-extra.tsv"
 expect 0 "^0	ofkafen	ofgekaaft	.*	to buy off\$" -- --lexicon "$dir/two/verbes-mei.txt" --english
 expect 0 "^$dir/two/verbes-mei.txt: 1 entries, no problems found\$" -- --lexicon "$dir/two/verbes.txt" --check
 expect 0 "^$dir/two/verbes.txt: 1 entries, no problems found\$" -- --lexicon "$dir/two/verbes.txt" --check

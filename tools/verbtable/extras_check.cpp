@@ -29,13 +29,13 @@ std::size_t CheckVerbExtras(std::string_view lexiconBytes, std::string_view side
     if (indexOf.emplace(verb.Infinitive, entries.size()).second) entries.push_back({line.number, std::move(verb)});
   }
 
-  // The reader takes the earlier release's header too; the shipped file has the current one.
+  // The reader takes the earlier releases' headers too; the shipped file has the current one.
   for (LexiconLines lines(sideBytes); lines.Next(line);) {
     if (!IsEntryLine(line.text)) continue;
-    if (line.text == kThreeColumnVerbExtrasHeader)
+    if (line.text == kThreeColumnVerbExtrasHeader || line.text == kFiveColumnVerbExtrasHeader)
       report({ProblemFile::SideFile, line.number,
-              "the header of the earlier release: write \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\" "
-              "and give each row five fields"});
+              "the header of an earlier release: write \"infinitive\\tparticiples\\ten\\tother_auxiliary\\tpersons\\t"
+              "optional_reflexive\" and give each row six fields"});
     break;
   }
 
@@ -69,6 +69,18 @@ std::size_t CheckVerbExtras(std::string_view lexiconBytes, std::string_view side
         if (row.extras.Persons != kEveryPerson && IsImpersonal(entry.verb))
           out("persons '" + PersonsField(row.extras.Persons) +
               "' for an impersonal entry, which is asked in the third person singular alone");
+        const std::string& optional = row.extras.OptionalReflexive;
+        if (optional.empty()) return;
+        // What a pronominal entry may leave out is its own pronoun; an impersonal entry
+        // has no form with a reflexive, and one is added with hunn alone.
+        const char* ownCase = IsCode(entry.verb.ReflexiveCase, 'D') ? "D" : "A";
+        if (IsCode(entry.verb.Kind, 'P') && optional != ownCase)
+          out("optional_reflexive '" + optional + "' for a pronominal entry of case " + ownCase +
+              ": give its own case (column 22)");
+        if (IsImpersonal(entry.verb)) out("optional_reflexive '" + optional + "' for an impersonal entry");
+        else if (!IsCode(entry.verb.Kind, 'P') && !IsCode(entry.verb.Auxiliary, 'H') &&
+                 row.extras.OtherAuxiliary != "H")
+          out("optional_reflexive '" + optional + "' for an entry of sinn alone: a reflexive pronoun takes hunn");
       },
       [&](VerbExtrasProblem&& problem) {
         report({ProblemFile::SideFile, problem.line, std::move(problem.text)});
