@@ -92,8 +92,11 @@ export class QuizView {
     }
   }
 
+  // The window's gloss fields have no caption; the page's name the second one's language,
+  // which with the English glosses is English where the lexicon has it, else French.
   showSettings(settings) {
     this.element('laExplanation').hidden = !settings.ticked.explain_mistakes;
+    this.element('laVerbFr').textContent = settings.ticked.english_glosses ? 'Englesch oder Franséisch' : 'Franséisch';
   }
 
   showProgress(state) {
