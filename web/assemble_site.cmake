@@ -1,13 +1,19 @@
-# cmake -DSITE=folder -DPAGE_FILES=list -DLEXICON_FILES=list -DICON=svg -P assemble_site.cmake
-# The module is in SITE already; the page's files go beside it, the lexicon under data/,
-# and sw.js gets the list of every file and a version that changes with any of them, so
-# that a visit after an update caches the new site whole.
+# cmake -DSITE=folder -DPAGE_FOLDER=web/site -DPAGE_FILES=list -DLEXICON_FILES=list -DICON=svg -DPYTHON=python3 -P assemble_site.cmake
+# The module is in SITE already; the page's files go beside it, its modules as one and its
+# style sheet inside it (web/bundle_page.py), the lexicon under data/, and sw.js gets the
+# list of every file and a version that changes with any of them, so that a visit after an
+# update caches the new site whole.
 
-# What an earlier build left of a page file that is gone would be cached with the rest.
-set(keep quirbel2.js quirbel2.wasm icon.svg sw.js)
+# What an earlier build left of a page file that is gone, or is now inside another, would be
+# cached with the rest.
+set(keep quirbel2.js quirbel2.wasm icon.svg sw.js index.html main.js)
+set(copied "")
 foreach(page_file IN LISTS PAGE_FILES)
   get_filename_component(name "${page_file}" NAME)
-  list(APPEND keep "${name}")
+  if(NOT name MATCHES "\\.(js|css|html)$")
+    list(APPEND keep "${name}")
+    list(APPEND copied "${page_file}")
+  endif()
 endforeach()
 file(GLOB present RELATIVE "${SITE}" "${SITE}/*")
 foreach(name IN LISTS present)
@@ -16,18 +22,9 @@ foreach(name IN LISTS present)
     file(REMOVE "${SITE}/${name}")
   endif()
 endforeach()
-file(COPY ${PAGE_FILES} DESTINATION "${SITE}")
-# Every module of the page fetched at once, not one import after the other.
-set(preloads "")
-foreach(page_file IN LISTS PAGE_FILES)
-  get_filename_component(name "${page_file}" NAME)
-  if(name MATCHES "\\.js$" AND NOT name STREQUAL "start.js" AND NOT name STREQUAL "main.js")
-    string(APPEND preloads "<link rel=\"modulepreload\" href=\"${name}\">")
-  endif()
-endforeach()
-file(READ "${SITE}/index.html" page)
-string(REPLACE "@QUIRBEL_MODULE_PRELOADS@" "${preloads}" page "${page}")
-file(WRITE "${SITE}/index.html" "${page}")
+file(COPY ${copied} DESTINATION "${SITE}")
+get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
+execute_process(COMMAND "${PYTHON}" "${here}/bundle_page.py" "${PAGE_FOLDER}" "${SITE}" COMMAND_ERROR_IS_FATAL ANY)
 file(COPY_FILE "${ICON}" "${SITE}/icon.svg" ONLY_IF_DIFFERENT)
 file(MAKE_DIRECTORY "${SITE}/data")
 file(COPY ${LEXICON_FILES} DESTINATION "${SITE}/data")
@@ -45,5 +42,4 @@ endforeach()
 string(SHA256 version "${hashes}")
 string(SUBSTRING "${version}" 0 16 QUIRBEL_SITE_VERSION)
 set(QUIRBEL_SITE_FILES "  './',\n${quoted}")
-get_filename_component(here "${CMAKE_SCRIPT_MODE_FILE}" DIRECTORY)
 configure_file("${here}/sw.js.in" "${SITE}/sw.js" @ONLY)

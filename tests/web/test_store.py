@@ -13,7 +13,7 @@ import unittest
 from selenium.webdriver.support.ui import WebDriverWait
 
 import context
-from browser import Browser, Site, open_page
+from browser import ROOT, Browser, Site, open_page
 from quiz_page import blocks_of, right_forms, run_in_page, seed_page
 
 IMPORTED = 'De Fortschrëtt aus der Datei ass gelueden.'
@@ -25,11 +25,12 @@ NOTHING_KEPT = 'Nach keng Äntwert gespäichert.'
 NO_STORE = 'De Fortschrëtt kann net gespäichert ginn. Den Exercice geet weider.'
 
 # Each step changes the folder, saves it, and a second module loads what the browser
-# kept: it must find every file byte for byte, and nothing that is gone.
+# kept: it must find every file byte for byte, and nothing that is gone. The site has the
+# page's modules in one, so the module that keeps the folder comes from its source.
 BLOCK_STEPS = '''
-const [done] = [arguments[arguments.length - 1]];
+const [source, done] = [arguments[0], arguments[arguments.length - 1]];
 (async () => {
-  const { ProgressFiles } = await import('./progress-files.js');
+  const { ProgressFiles } = await import(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
   indexedDB.deleteDatabase('quirbel2-progress');
   const writer = await createQuirbel();
   const files = new ProgressFiles(writer.FS, '/kept');
@@ -122,7 +123,9 @@ class StoreTest(unittest.TestCase):
 
     def test_the_kept_folder_comes_back_byte_for_byte_after_every_change(self):
         open_page(self.browser, context.site_url)
-        self.assertEqual(self.driver.execute_async_script(BLOCK_STEPS), [])
+        with open(os.path.join(ROOT, 'web', 'site', 'progress-files.js'), encoding='utf-8') as file:
+            source = file.read()
+        self.assertEqual(self.driver.execute_async_script(BLOCK_STEPS, source), [])
 
     def show_view(self, view):
         self.driver.execute_script('location.hash = arguments[0]', view)

@@ -2,6 +2,7 @@
 // put together. Every act of the learner goes to the trainer, one after the other; what
 // it answers is kept in the browser first, when the store changed, and shown then.
 
+import './start.js';
 import { installSecondList, startCore, LEXICON_FOLDER } from './core.js';
 import { ask, inputBox, showMessage } from './dialog.js';
 import { showHelp } from './help-view.js';
@@ -39,8 +40,6 @@ function showProblems(problems) {
 function seed() {
   return globalThis.quirbel2Seed ?? crypto.getRandomValues(new Uint32Array(1))[0];
 }
-
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 
 const views = new Views(['exercice', 'konjugatioun', 'astellungen', 'fortschrett', 'hellef']);
 views.show(false);
@@ -187,5 +186,7 @@ if (trainer.resumeDue()) await act(() => trainer.resume(), secondList);
 if (views.current() === 'fortschrett' && trainer.progress().kept) await act(() => trainer.openProgress());
 performance.mark('quirbel2-ready');
 document.body.dataset.ready = 'true';
+// Once started, so that caching the site for the next visits does not slow this one.
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
 secondList();
 setTimeout(writeHelp, 0);

@@ -2,6 +2,8 @@
 // the lexicon and of the module's loader, and the reading of the learner's kept progress;
 // the page's own scripts then find them under way or done.
 
+import { databaseExists, readKeptFiles } from './progress-files.js';
+
 // verbes.txt must be there; a missing side file means no second forms and no English.
 const LEXICON_FILES = ['verbes.txt', 'verbes-extra.tsv'];
 // The second list of "Méi Verben", which the start does not wait for.
@@ -77,13 +79,11 @@ globalThis.quirbel2Start = {
     // Whether anything was ever kept is asked meanwhile: it reads nothing of the store,
     // and no page was writing it unless this one had to wait for the lock.
     const lock = takeProgressLock();
-    const files = import('./progress-files.js');
-    const exists = files.then((store) => store.databaseExists()).catch(() => true);
+    const exists = databaseExists().catch(() => true);
     return lock.then(async ({ held, waited }) => {
       if (!held) return { holdsLock: false };
       try {
-        const store = await files;
-        return { holdsLock: true, kept: await store.readKeptFiles(waited ? store.databaseExists() : exists) };
+        return { holdsLock: true, kept: await readKeptFiles(waited ? databaseExists() : exists) };
       } catch {
         return { holdsLock: true, refused: true };
       }
