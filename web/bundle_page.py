@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the page's ES modules as one module and its style sheets into the page, so that
-a visit asks the server for two files where it asked for sixteen: a small static server
-answers a few requests at a time, and the module's own download waits behind the rest.
+"""Writes the page's ES modules as one module, and its style sheets and plain scripts into
+the page, so that a visit asks the server for two files where it asked for sixteen: a
+small static server answers a few requests at a time, and the module's own download waits
+behind the rest.
 
    web/bundle_page.py SOURCE SITE
 
-Reads SOURCE/index.html, the style sheets it links and the modules from SOURCE/main.js on;
-writes SITE/index.html and SITE/main.js. It knows the forms the page's modules use, and
+Reads SOURCE/index.html, the style sheets and plain scripts it links and the modules from
+SOURCE/main.js on; writes SITE/index.html and SITE/main.js. It knows the forms the page's modules use, and
 stops on any other: named imports and bare imports of './name.js', and export before a
 declaration at the start of a line. Each imported module runs once, before the module
 that first imports it, in its own scope, as the browser would run it."""
@@ -19,6 +20,7 @@ EXPORT = re.compile(r'^export (?:async )?(?:const|let|function|class) ([A-Za-z_$
 # What is not one of the forms above.
 OTHER_MODULE_SYNTAX = re.compile(r'^\s*(?:import\b(?!\()|export\b)|\bimport\(', re.M)
 STYLE_SHEET = re.compile(r'<link rel="stylesheet" href="([\w.-]+\.css)">')
+PLAIN_SCRIPT = re.compile(r'<script src="([\w.-]+\.js)"></script>')
 
 
 def fail(text):
@@ -31,6 +33,14 @@ def read(folder, name):
             return file.read()
     except OSError as error:
         fail(f'{name}: {error.strerror}')
+
+
+def inline(folder, name, end):
+    """The file's text to put between the page's tags, which it must not end itself."""
+    text = read(folder, name)
+    if end in text.lower():
+        fail(f'{name}: holds {end}, which would end it inside the page')
+    return text
 
 
 def namespace(name):
@@ -89,7 +99,9 @@ def main():
         sys.exit('usage: web/bundle_page.py SOURCE SITE')
     source, site = sys.argv[1:]
     bundle = '// The page\'s modules, one after the other, written by web/bundle_page.py.\n' + Bundle(source).entry('main.js')
-    page = STYLE_SHEET.sub(lambda match: f'<style>\n{read(source, match.group(1))}</style>', read(source, 'index.html'))
+    page = STYLE_SHEET.sub(lambda match: f'<style>\n{inline(source, match.group(1), "</style")}</style>',
+                           read(source, 'index.html'))
+    page = PLAIN_SCRIPT.sub(lambda match: f'<script>\n{inline(source, match.group(1), "</script")}</script>', page)
     for name, text in (('main.js', bundle), ('index.html', page)):
         with open(os.path.join(site, name), 'w', encoding='utf-8') as file:
             file.write(text)

@@ -1,6 +1,8 @@
 // The program's module, started by start.js, with the lexicon's files in its file system:
 // the page asks everything of it and decides nothing itself.
 
+import { databaseExists, readKeptFiles } from './progress-files.js';
+
 export const LEXICON_FOLDER = '/lexicon';
 
 function install(module, files) {
@@ -18,4 +20,19 @@ export async function startCore() {
 // missing there too, which the trainer tells when the list is wanted.
 export async function installSecondList(module) {
   install(module, await globalThis.quirbel2Start.secondList);
+}
+
+// Whether this page keeps the progress, and what the browser holds of it: read as soon as
+// the lock is held, so that no page still writing it is read half-way.
+const progress = globalThis.quirbel2Start.lock.then(async ({ held, waited }) => {
+  if (!held) return { holdsLock: false };
+  try {
+    return { holdsLock: true, kept: await readKeptFiles(waited ? databaseExists() : globalThis.quirbel2Start.anythingKept) };
+  } catch {
+    return { holdsLock: true, refused: true };
+  }
+});
+
+export function keptProgress() {
+  return progress;
 }

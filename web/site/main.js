@@ -2,8 +2,7 @@
 // put together. Every act of the learner goes to the trainer, one after the other; what
 // it answers is kept in the browser first, when the store changed, and shown then.
 
-import './start.js';
-import { installSecondList, startCore, LEXICON_FOLDER } from './core.js';
+import { installSecondList, keptProgress, startCore, LEXICON_FOLDER } from './core.js';
 import { ask, inputBox, showMessage } from './dialog.js';
 import { showHelp } from './help-view.js';
 import { setUpLookup, showLookup } from './lookup-view.js';
@@ -58,7 +57,7 @@ if (views.current() === 'hellef') writeHelp();
 // Only the page holding the lock keeps the progress, and only where the browser keeps it;
 // the others give the trainer no store.
 const files = new ProgressFiles(module.FS, STORE_FOLDER);
-const { holdsLock, kept, refused: storageRefused = false } = await globalThis.quirbel2Start.progress;
+const { holdsLock, kept, refused: storageRefused = false } = await keptProgress();
 files.install(kept ?? new Map());
 const mayKeep = () => {
   if (!holdsLock) tell(TEXTS.otherPage);

@@ -1,8 +1,14 @@
-// Starts, before anything else of the page: the compile of the module, the download of
-// the lexicon and of the module's loader, and the reading of the learner's kept progress;
-// the page's own scripts then find them under way or done.
+// Starts, from the page's head, before anything else of it: the compile of the module,
+// the download of the lexicon and of the module's loader, and the questions to the
+// browser before the learner's kept progress is read (the lock, whether anything was
+// ever kept); the page's own scripts then find them under way or done. A plain script,
+// put into the page itself when the site is built, so that all of it starts while the
+// page is still being read.
 
-import { databaseExists, readKeptFiles } from './progress-files.js';
+// Compiled while it streams in; where the server does not call it application/wasm, from
+// its bytes.
+const compiled = WebAssembly.compileStreaming(fetch('quirbel2.wasm'))
+  .catch(() => fetch('quirbel2.wasm').then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 
 // verbes.txt must be there; a missing side file means no second forms and no English.
 const LEXICON_FILES = ['verbes.txt', 'verbes-extra.tsv'];
@@ -45,10 +51,6 @@ function takeProgressLock() {
   });
 }
 
-// Compiled while it streams in; where the server does not call it application/wasm, from
-// its bytes.
-const compiled = WebAssembly.compileStreaming(fetch('quirbel2.wasm'))
-  .catch(() => fetch('quirbel2.wasm').then((response) => response.arrayBuffer()).then(WebAssembly.compile));
 
 // quirbel2.js, the module's loader, which defines createQuirbel.
 function loadLoader() {
@@ -61,7 +63,8 @@ function loadLoader() {
   });
 }
 
-const module = loadLoader().then(() => createQuirbel({
+// The loader runs once the module is compiled, which it would only hold up meanwhile.
+const module = compiled.then(loadLoader).then(() => createQuirbel({
   instantiateWasm(imports, receive) {
     compiled.then((wasm) => WebAssembly.instantiate(wasm, imports).then((instance) => receive(instance, wasm)));
     return {};
@@ -73,20 +76,11 @@ globalThis.quirbel2Start = {
   lexicon: download(LEXICON_FILES),
   // After the start, as the desktop reads it after its first frame.
   secondList: module.then(() => download(SECOND_LIST_FILES)),
-  // Whether this page keeps the progress, and what the browser holds of it: read only
-  // once the lock is held, so that no page still writing it is read half-way.
-  progress: (() => {
-    // Whether anything was ever kept is asked meanwhile: it reads nothing of the store,
-    // and no page was writing it unless this one had to wait for the lock.
-    const lock = takeProgressLock();
-    const exists = databaseExists().catch(() => true);
-    return lock.then(async ({ held, waited }) => {
-      if (!held) return { holdsLock: false };
-      try {
-        return { holdsLock: true, kept: await readKeptFiles(waited ? databaseExists() : exists) };
-      } catch {
-        return { holdsLock: true, refused: true };
-      }
-    });
-  })(),
+  // Whether this page may keep the progress (takeProgressLock), and whether anything was
+  // ever kept (progress-files.js's database, without making it; true where the browser
+  // cannot say): it reads nothing of the store, and no page was writing it unless this
+  // one had to wait for the lock.
+  lock: takeProgressLock(),
+  anythingKept: (async () => !indexedDB.databases
+    || (await indexedDB.databases()).some((database) => database.name === 'quirbel2-progress'))().catch(() => true),
 };
