@@ -51,7 +51,6 @@ function takeProgressLock() {
   });
 }
 
-
 // quirbel2.js, the module's loader, which defines createQuirbel.
 function loadLoader() {
   return new Promise((resolve, reject) => {
