@@ -17,6 +17,7 @@
 #include "progress/learner_progress.h"
 #include "progress/remembered_settings.h"
 #include "progress/sqlite_database.h"
+#include "tests/progress/progress_fixture.h"
 #include "tests/support/fixture_line.h"
 #include "tests/support/program_fixture.h"
 #include "ui/day_chart.h"
@@ -38,13 +39,7 @@ std::int64_t Rows(const QString& store, const char* sql) {
   return Database::Open(store.toStdString()).QueryInteger(sql);
 }
 
-std::map<std::string, std::string> StoredSettings(const QString& store) {
-  std::map<std::string, std::string> stored;
-  Database db = Database::Open(store.toStdString());
-  Statement row = db.Prepare("SELECT key, value FROM settings");
-  while (row.Step()) stored[row.Text(0)] = row.Text(1);
-  return stored;
-}
+std::map<std::string, std::string> StoredSettings(const QString& store) { return Stored(store.toStdString()); }
 
 // A store as an earlier run left it, with these settings and tick.
 void RememberInStore(const QString& folder, const ExerciseSettings& settings, bool keep) {

@@ -16,14 +16,6 @@ constexpr std::int64_t kJan15 = 1705320000000;  // 2024-01-15 12:00 UTC
 
 std::int64_t Count(const std::string& path, const char* sql) { return Database::Open(path).QueryInteger(sql); }
 
-std::map<std::string, std::string> Stored(const std::string& path) {
-  std::map<std::string, std::string> stored;
-  Database db = Database::Open(path);
-  Statement row = db.Prepare("SELECT key, value FROM settings");
-  while (row.Step()) stored[row.Text(0)] = row.Text(1);
-  return stored;
-}
-
 ExerciseSettings Started() {
   ExerciseSettings settings;
   settings.QuestionSetting = 20;

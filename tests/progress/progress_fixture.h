@@ -8,12 +8,14 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
 #include "exercise/exercise_record.h"
 #include "lexicon/verb_list.h"
+#include "progress/sqlite_database.h"
 #include "tests/support/asked_form.h"
 #include "tests/support/fixture_line.h"
 
@@ -68,6 +70,15 @@ inline std::string ReadBytes(const std::string& path) {
 
 inline void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The store's settings table as written, key by key.
+inline std::map<std::string, std::string> Stored(const std::string& path) {
+  std::map<std::string, std::string> stored;
+  Database db = Database::Open(path);
+  Statement row = db.Prepare("SELECT key, value FROM settings");
+  while (row.Step()) stored[row.Text(0)] = row.Text(1);
+  return stored;
 }
 
 inline const TVerb0 kKafen = ParseVerbLine(FixtureLine("kafen", "--  H- t", "kaufen", "acheter"));

@@ -23,14 +23,6 @@ ExerciseSettings Started() {
   return settings;
 }
 
-std::map<std::string, std::string> Stored(const std::string& path) {
-  std::map<std::string, std::string> stored;
-  Database db = Database::Open(path);
-  Statement row = db.Prepare("SELECT key, value FROM settings");
-  while (row.Step()) stored[row.Text(0)] = row.Text(1);
-  return stored;
-}
-
 // Every path under root, files and folders, links as links.
 std::vector<std::string> Everything(const fs::path& root) {
   std::vector<std::string> found;

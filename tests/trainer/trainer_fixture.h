@@ -77,14 +77,6 @@ inline std::int64_t Answers(const std::string& path) {
   return Database::Open(path).QueryInteger("SELECT count(*) FROM answers");
 }
 
-inline std::map<std::string, std::string> Stored(const std::string& path) {
-  std::map<std::string, std::string> stored;
-  Database db = Database::Open(path);
-  Statement row = db.Prepare("SELECT key, value FROM settings");
-  while (row.Step()) stored[row.Text(0)] = row.Text(1);
-  return stored;
-}
-
 class TrainerTest : public ::testing::Test {
  protected:
   // A trainer as the program starts it, its updates shown in view.
